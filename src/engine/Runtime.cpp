@@ -1,0 +1,151 @@
+#include "engine/Runtime.h"
+
+#include <cstdlib>
+
+#include "engine/Component.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+}
+
+Runtime::Runtime() : previous_(currentRuntime) { currentRuntime = this; }
+
+Runtime::~Runtime() {
+  // Routine frames first: their locals may still talk to live objects.
+  routines_.clear();
+  tweens_.clear();
+  for (Object* root : roots()) root->destroy();
+  destroyPending();
+  objects_.clear();
+  currentRuntime = previous_;
+}
+
+Runtime& Runtime::current() {
+  if (!currentRuntime) {
+    Log::error("No engine runtime exists");
+    std::abort();
+  }
+  return *currentRuntime;
+}
+
+bool Runtime::exists() { return currentRuntime != nullptr; }
+
+Object* Runtime::createObject(const std::string& name, Object* parent) {
+  auto object = std::unique_ptr<Object>(new Object(*this, ++lastId_));
+  Object* raw = object.get();
+  raw->name = name;
+  objects_.emplace(raw->instanceId(), std::move(object));
+  if (parent) raw->setParent(parent, false);
+  return raw;
+}
+
+Object* Runtime::find(InstanceId id) const {
+  auto it = objects_.find(id);
+  return it == objects_.end() ? nullptr : it->second.get();
+}
+
+Object* Runtime::findByName(const std::string& name) const {
+  for (const auto& [id, object] : objects_)
+    if (object->name == name && !object->destroyRequested()) return object.get();
+  return nullptr;
+}
+
+std::vector<Object*> Runtime::roots() const {
+  std::vector<Object*> found;
+  for (const auto& [id, object] : objects_)
+    if (!object->parent()) found.push_back(object.get());
+  return found;
+}
+
+void Runtime::step(double deltaSeconds) {
+  clock_.advance(deltaSeconds);
+  runStartsAndUpdates();
+  routines_.resumeReady(clock_.frameCount(), clock_.time());
+  tweens_.advance(clock_.deltaTime());
+  destroyPending();
+}
+
+void Runtime::runStartsAndUpdates() {
+  std::vector<Handle<Component>> due;
+  for (const auto& [id, object] : objects_) {
+    if (!object->activeInHierarchy() || object->destroyRequested()) continue;
+    for (const auto& c : object->components())
+      if (c->enabled() && !c->destroyRequested()) due.emplace_back(c.get());
+  }
+  for (auto& handle : due) {
+    Component* c = handle.get();
+    if (c && !c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->start();
+    }
+  }
+  for (auto& handle : due) {
+    Component* c = handle.get();
+    if (c && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested()) c->update();
+  }
+}
+
+void Runtime::requestDestroy(Object& object) { pendingObjects_.emplace_back(&object); }
+
+void Runtime::requestDestroy(Component& component) { pendingComponents_.emplace_back(&component); }
+
+void Runtime::destroyPending() {
+  // Destruction hooks may ask for more destruction; keep going until none is left.
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto components = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (auto& handle : components) {
+      Component* c = handle.get();
+      if (!c || !c->object()) continue;
+      Object* owner = c->object();
+      if (owner->destroyRequested()) continue;  // goes with its object
+      owner->disableComponent(*c);
+      if (!c->destroyedCalled_) {
+        c->destroyedCalled_ = true;
+        routines_.stopAll(*c);
+        if (c->awoken_) c->onDestroy();
+      }
+      auto& list = owner->components_;
+      for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) {
+          auto keep = std::move(*it);
+          list.erase(it);
+          break;
+        }
+    }
+    auto objects = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    for (auto& handle : objects)
+      if (Object* o = handle.get()) destroyNow(*o);
+  }
+}
+
+void Runtime::destroyNow(Object& object) {
+  // Children first is not needed: the subtree goes as one, depth first.
+  while (!object.children_.empty()) destroyNow(*object.children_.back());
+  if (object.activeInHierarchy())
+    for (auto& c : object.components_) object.disableComponent(*c);
+  for (auto& c : object.components_) {
+    if (c->destroyedCalled_) continue;
+    c->destroyedCalled_ = true;
+    routines_.stopAll(*c);
+    if (c->awoken_) c->onDestroy();
+  }
+  if (object.parent_) {
+    auto& siblings = object.parent_->children_;
+    std::erase(siblings, &object);
+    object.parent_ = nullptr;
+  }
+  objects_.erase(object.instanceId());
+}
+
+void Runtime::clearScene() {
+  for (Object* root : roots())
+    if (!root->persistent) root->destroy();
+  destroyPending();
+}
+
+}  // namespace engine

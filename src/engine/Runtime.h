@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Object.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Tweens.h"
+
+namespace engine {
+
+// Owns every object of the running game and drives its frames. One runtime is current at a
+// time (the one created last and still alive); tests make their own.
+//
+// One frame, in this order:
+//   1. the clock advances;
+//   2. start() of components that have not started, then update() of every active and
+//      enabled component, objects in creation order, components in attach order;
+//   3. routines resume (RoutineScheduler);
+//   4. tweens advance and their completions run;
+//   5. objects and components whose destruction was asked are destroyed.
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& current();
+  static bool exists();
+
+  void step(double deltaSeconds);
+
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  Tweens& tweens() { return tweens_; }
+
+  Object* createObject(const std::string& name, Object* parent);
+  Object* find(InstanceId id) const;
+  Object* findByName(const std::string& name) const;
+  std::vector<Object*> roots() const;
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Destroys every object not marked persistent, at once (a scene change).
+  void clearScene();
+  // The end-of-frame destruction, also usable between frames.
+  void destroyPending();
+
+ private:
+  friend class Object;
+  friend class Component;
+  void requestDestroy(Object& object);
+  void requestDestroy(Component& component);
+  void destroyNow(Object& object);
+  void runStartsAndUpdates();
+
+  Clock clock_;
+  RoutineScheduler routines_{clock_};
+  Tweens tweens_;
+  std::map<InstanceId, std::unique_ptr<Object>> objects_;
+  std::vector<Handle<Object>> pendingObjects_;
+  std::vector<Handle<Component>> pendingComponents_;
+  InstanceId lastId_ = 0;
+  Runtime* previous_ = nullptr;
+};
+
+// Shortcuts to the current runtime.
+namespace Time {
+inline double time() { return Runtime::current().clock().time(); }
+inline float deltaTime() { return Runtime::current().clock().deltaTime(); }
+inline std::int64_t frameCount() { return Runtime::current().clock().frameCount(); }
+inline void setTimeScale(double scale) { Runtime::current().clock().setTimeScale(scale); }
+inline double timeScale() { return Runtime::current().clock().timeScale(); }
+}  // namespace Time
+
+inline Tweens& tweens() { return Runtime::current().tweens(); }
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/FrameDriver.h"
+#include "engine/Runtime.h"
+#include "support/Recorder.h"
+
+using engine::Handle;
+using engine::Object;
+using testsupport::LifecycleRecorder;
+
+namespace {
+
+struct Marker : engine::Component {};
+struct SpecialMarker : Marker {};
+
+LifecycleRecorder* addRecorder(Object* o, std::vector<std::string>& journal, const std::string& label) {
+  auto* r = o->addComponent<LifecycleRecorder>();
+  r->journal = &journal;
+  r->label = label;
+  return r;
+}
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> journal;  // outlives the runtime, whose end destroys the recorders
+  engine::Runtime runtime;
+  engine::FrameDriver driver{runtime};
+};
+
+TEST_F(ObjectTest, LifecycleRunsInOrderAcrossFrames) {
+  Object* o = Object::create("a");
+  // Fields are set after the component is attached, so awake is not journaled here;
+  // attach on an inactive object to see the whole sequence.
+  o->setActive(false);
+  addRecorder(o, journal, "a");
+  EXPECT_TRUE(journal.empty()) << "nothing runs on an inactive object";
+  o->setActive(true);
+  driver.step(2);
+  o->setActive(false);
+  o->setActive(true);
+  o->destroy();
+  EXPECT_TRUE(runtime.find(o->instanceId())) << "destruction waits for the end of the frame";
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:onEnable", "a:start", "a:update",
+                                                "a:update", "a:onDisable", "a:onEnable", "a:onDisable",
+                                                "a:onDestroy"}))
+      << "an object asked to be destroyed gets no more updates";
+}
+
+TEST_F(ObjectTest, DisabledComponentSkipsUpdateButStaysListed) {
+  Object* o = Object::create("a");
+  auto* r = addRecorder(o, journal, "a");
+  r->setEnabled(false);
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:onDisable"}));
+  EXPECT_EQ(o->getComponents<LifecycleRecorder>().size(), 1u);
+}
+
+TEST_F(ObjectTest, HandlesReadAsNoneOnlyAfterTheFrameEnds) {
+  Object* parent = Object::create("parent");
+  Object* child = Object::create("child", parent);
+  Handle<Object> parentHandle(parent), childHandle(child);
+  auto* marker = child->addComponent<Marker>();
+  Handle<Marker> markerHandle(marker);
+  const auto parentId = parent->instanceId(), childId = child->instanceId();
+  EXPECT_NE(parentId, childId);
+
+  parent->destroy();
+  parent->destroy();  // asking twice is harmless
+  EXPECT_TRUE(parentHandle && childHandle && markerHandle);
+  driver.step();
+  EXPECT_FALSE(parentHandle);
+  EXPECT_FALSE(childHandle) << "the subtree goes with its root";
+  EXPECT_FALSE(markerHandle);
+  EXPECT_EQ(runtime.find(childId), nullptr);
+}
+
+TEST_F(ObjectTest, RemovedComponentIsListedUntilTheFrameEnds) {
+  Object* o = Object::create("a");
+  auto* first = o->addComponent<Marker>();
+  o->addComponent<SpecialMarker>();
+  first->destroy();
+  EXPECT_EQ(o->getComponents<Marker>().size(), 2u);
+  driver.step();
+  auto left = o->getComponents<Marker>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_NE(dynamic_cast<SpecialMarker*>(left[0]), nullptr);
+}
+
+TEST_F(ObjectTest, ComponentLookupsInChildrenAndParents) {
+  Object* root = Object::create("root");
+  Object* a = Object::create("a", root);
+  Object* b = Object::create("b", a);
+  Object* hidden = Object::create("hidden", root);
+  auto* inB = b->addComponent<Marker>();
+  auto* inHidden = hidden->addComponent<SpecialMarker>();
+  hidden->setActive(false);
+
+  EXPECT_EQ(root->getComponent<Marker>(), nullptr);
+  EXPECT_EQ(root->getComponentInChildren<Marker>(), inB);
+  EXPECT_EQ(root->getComponentsInChildren<Marker>().size(), 1u) << "inactive children are skipped";
+  EXPECT_EQ(root->getComponentsInChildren<Marker>(true).size(), 2u);
+  EXPECT_EQ(root->getComponentInChildren<SpecialMarker>(true), inHidden);
+  EXPECT_EQ(b->getComponentInParent<Marker>(), inB) << "the object itself counts";
+  EXPECT_EQ(root->findByPath("a/b"), b);
+  EXPECT_EQ(root->findByPath("a/x"), nullptr);
+}
+
+TEST_F(ObjectTest, WorldTransformFollowsParentsAndReparentingKeepsIt) {
+  Object* board = Object::create("board");
+  board->localPosition = {1, 2, 0};
+  board->localScale = {2, 2, 1};
+  Object* square = Object::create("square", board);
+  square->localPosition = {1, -1, 0};
+  EXPECT_EQ(square->worldPosition(), (engine::Vec3{3, 0, 0}));
+
+  Object* other = Object::create("other");
+  other->localPosition = {-5, 0, 0};
+  square->setParent(other, true);
+  EXPECT_EQ(square->worldPosition(), (engine::Vec3{3, 0, 0}));
+  EXPECT_EQ(square->localPosition, (engine::Vec3{8, 0, 0}));
+  EXPECT_EQ(square->worldScale(), (engine::Vec3{2, 2, 1}));
+}
+
+TEST_F(ObjectTest, DeactivatingAParentDisablesTheSubtreeOnce) {
+  Object* root = Object::create("root");
+  Object* child = Object::create("child", root);
+  addRecorder(child, journal, "child");
+  journal.clear();
+  root->setActive(false);
+  child->setActive(false);  // already inactive in the hierarchy: no second onDisable
+  root->setActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"child:onDisable"}));
+  child->setActive(true);
+  EXPECT_EQ(journal.back(), "child:onEnable");
+}
+
+TEST_F(ObjectTest, SceneClearKeepsPersistentObjects) {
+  Object* kept = Object::create("kept");
+  kept->persistent = true;
+  Handle<Object> gone(Object::create("gone"));
+  runtime.clearScene();
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(runtime.findByName("kept"), kept);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ContentFolder.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Object;
+
+namespace {
+
+std::vector<std::string> order;
+
+struct Mover : engine::Component {
+  int speed = 3;
+  std::vector<std::string> listenEvents;
+  engine::ObjectRef eyes;
+  engine::Vec3 offset;
+  static void describeFields(engine::Fields<Mover>& f) {
+    f.add("speed", &Mover::speed).add("listenEvents", &Mover::listenEvents).add("eyes", &Mover::eyes);
+    f.add("offset", &Mover::offset);
+  }
+  void awake() override { order.push_back("awake " + object()->name + " eyes=" + (eyes ? eyes.get()->name : "none")); }
+  void onEnable() override { order.push_back("enable " + object()->name); }
+};
+
+struct Tag : engine::Component {
+  std::string label;
+  static void describeFields(engine::Fields<Tag>& f) { f.add("label", &Tag::label); }
+  void awake() override { order.push_back("awake tag " + label); }
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ComponentRegistry::instance().add<Mover>("Mover");
+    engine::ComponentRegistry::instance().add<Tag>("Tag");
+    engine::ContentFolder::set(std::string(UPWARD_TEST_FIXTURES) + "/templates");
+    engine::Resources::clearCache();
+    order.clear();
+  }
+  void TearDown() override {
+    engine::ContentFolder::set({});
+    engine::Resources::clearCache();
+  }
+  engine::Runtime runtime;
+};
+
+TEST_F(TemplateTest, InstantiatesNestedChildrenWithFieldsAndReferences) {
+  auto tpl = engine::Resources::loadTemplate("Creatures/goblin");
+  ASSERT_TRUE(tpl);
+  EXPECT_EQ(tpl->name(), "forest_Goblin");
+  EXPECT_TRUE(tpl->hasComponent("Mover"));
+  EXPECT_EQ(tpl->field("Mover", "speed"), nlohmann::json(5));
+
+  Object* goblin = tpl->instantiate();
+  auto* mover = goblin->getComponent<Mover>();
+  ASSERT_TRUE(mover);
+  EXPECT_EQ(mover->speed, 5);
+  EXPECT_EQ(mover->listenEvents, (std::vector<std::string>{"TurnStart", "Play"}));
+  EXPECT_EQ(mover->offset, (engine::Vec3{0.5f, -0.5f, 0}));
+  ASSERT_TRUE(mover->eyes);
+  EXPECT_EQ(mover->eyes.get(), goblin->findByPath("Head/Eyes"));
+  EXPECT_EQ(goblin->findChild("Head")->tag, "NoClickZone");
+  EXPECT_FALSE(goblin->findChild("Shadow")->activeSelf());
+  // The nested template's copy takes the overriding keys of the referring node.
+  Object* health = goblin->findChild("Health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->localPosition, (engine::Vec3{0, 0.6f, 0}));
+  EXPECT_EQ(health->getComponent<Tag>()->label, "health bar");
+  EXPECT_EQ(order, (std::vector<std::string>{"awake forest_Goblin eyes=Eyes", "enable forest_Goblin", "awake tag eyes",
+                                              "awake tag health bar"}))
+      << "pre-order; references are resolved before any awake; inactive objects do not awake";
+  EXPECT_EQ(engine::ComponentRegistry::instance().nameOf(*mover), "Mover");
+}
+
+TEST_F(TemplateTest, BrokenTemplatesAreLoggedWithTheirPlaceAndStillLoadWhatTheyCan) {
+  LogCapture capture;
+  auto tpl = engine::Resources::loadTemplate("Broken/bad_fields");
+  ASSERT_TRUE(tpl);
+  Object* o = tpl->instantiate();
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "Broken/bad_fields.json#/components/0/speed"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "#/components/0/colour: Mover has no field"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "unknown component class Nonexistent"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "missing template Nowhere/none"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "no object at path \"Nope\""));
+  EXPECT_EQ(o->getComponent<Mover>()->speed, 3) << "a bad value keeps the default";
+
+  EXPECT_EQ(engine::Resources::loadTemplate("Broken/not_json"), nullptr);
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "not a JSON object template"));
+  EXPECT_EQ(engine::Resources::loadTemplate("Broken/absent"), nullptr);
+}
+
+TEST_F(TemplateTest, FoldersLoadSortedAndLookupsIgnoreCase) {
+  auto all = engine::Resources::loadTemplates("creatures");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->name(), "forest_Bat");
+  EXPECT_EQ(all[1]->name(), "forest_Goblin");
+  EXPECT_TRUE(engine::Resources::loadTemplate("CREATURES/Goblin"));
+}
+
+TEST_F(TemplateTest, FindOrAddByClassName) {
+  Object* o = Object::create("o");
+  auto& registry = engine::ComponentRegistry::instance();
+  auto* first = registry.findOrAdd(*o, "Tag");
+  EXPECT_EQ(registry.findOrAdd(*o, "Tag"), first);
+  LogCapture capture;
+  EXPECT_EQ(registry.findOrAdd(*o, "Nonexistent"), nullptr);
+  EXPECT_EQ(o->components().size(), 1u);
+}
+
+}  // namespace
