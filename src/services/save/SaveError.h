@@ -1,0 +1,18 @@
+#pragma once
+#include <stdexcept>
+
+namespace services {
+
+// The bytes of a save file do not follow its layout (truncated, malformed, wrong root).
+class SaveFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A save file cannot be opened, read or written.
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace services

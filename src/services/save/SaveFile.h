@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace services {
+
+// Whole-file access for the save files. Errors throw SaveFileError.
+class SaveFile {
+ public:
+  // Larger files are not ours: reading them is refused rather than filling memory.
+  static constexpr std::uintmax_t maxBytes = 64u << 20;
+
+  static std::vector<std::uint8_t> readAll(const std::filesystem::path& file);
+  // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames
+  // it over the target, so an interrupted save leaves the previous file whole.
+  static void writeAtomically(const std::filesystem::path& file,
+                              std::span<const std::uint8_t> bytes);
+  // Renames a damaged file to its name + ".damaged" (then ".damaged.1", ... so that no
+  // earlier one is written over). The new path, or none when it could not be moved.
+  static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
+};
+
+}  // namespace services
