@@ -56,7 +56,7 @@ void ChooseStageSweep(benchmark::State& state) {
     SeededRandom random(1000000000 + stage++);
     int total = 0;
     for (const auto& weights : tables)
-      for (int i = 0; i < drawsPerTable; ++i) total += RandomHelper::Choose(weights, random);
+      for (int i = 0; i < drawsPerTable; ++i) total += RandomHelper::Choose(weights, &random);
     benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(tables.size()) * drawsPerTable);

@@ -1,10 +1,14 @@
 #include "world/RandomHelper.h"
 
+#include "engine/Random.h"
+
 namespace world {
 
-int RandomHelper::Choose(const std::vector<float>& probs, SeededRandom& randSeeded) {
+int RandomHelper::Choose(const std::vector<float>& probs, SeededRandom* randSeeded) {
+  float sum = Sum(probs);
+  if (!randSeeded) return Walk(probs, engine::Random::shared().range(0.0f, sum));
   // The product is taken in double and only then rounded, as stages depend on that rounding.
-  double scaled = randSeeded.NextDouble() * static_cast<double>(Sum(probs));
+  double scaled = randSeeded->NextDouble() * static_cast<double>(sum);
   return Walk(probs, static_cast<float>(scaled));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Random.h"
 #include "world/RandomHelper.h"
 #include "world/SeededRandom.h"
 
@@ -10,22 +11,29 @@ using world::SeededRandom;
 
 namespace {
 
-// Stands in for the engine's unseeded source: answers a fixed draw and keeps the bounds asked.
-struct FixedDraw {
-  float value;
-  float lowAsked = -1.0f;
-  float highAsked = -1.0f;
-  float range(float a, float b) {
+// Stands in for the engine's shared source: answers a fixed draw and keeps the bounds asked.
+class FixedDraw : public engine::RandomSource {
+ public:
+  explicit FixedDraw(float draw) : draw_(draw) {}
+  int range(int a, int) override { return a; }
+  float range(float a, float b) override {
     lowAsked = a;
     highAsked = b;
-    return value;
+    ++calls;
+    return draw_;
   }
+  float lowAsked = -1.0f;
+  float highAsked = -1.0f;
+  int calls = 0;
+
+ private:
+  float draw_;
 };
 
 std::vector<int> seededChoices(const std::vector<float>& weights, int32_t seed, int count) {
   SeededRandom random(seed);
   std::vector<int> chosen;
-  for (int i = 0; i < count; ++i) chosen.push_back(RandomHelper::Choose(weights, random));
+  for (int i = 0; i < count; ++i) chosen.push_back(RandomHelper::Choose(weights, &random));
   return chosen;
 }
 
@@ -40,7 +48,7 @@ TEST(RandomHelperChoose, SeededSequencesMatchTheSinglePrecisionModel) {
 TEST(RandomHelperChoose, ZeroWeightsAreNeverChosenByTheWalk) {
   SeededRandom random(2024);
   for (int i = 0; i < 2000; ++i) {
-    int chosen = RandomHelper::Choose({0, 0, 30, 70}, random);
+    int chosen = RandomHelper::Choose({0, 0, 30, 70}, &random);
     ASSERT_TRUE(chosen == 2 || chosen == 3) << "draw " << i << " gave " << chosen;
   }
 }
@@ -57,7 +65,10 @@ TEST(RandomHelperChoose, SeededDrawTakesExactlyOneSample) {
   };
   for (const auto& c : cases) {
     SeededRandom random(1);
-    EXPECT_EQ(RandomHelper::Choose(c.weights, random), c.expected);
+    FixedDraw engineSource(0.0f);
+    engine::ScopedRandom shared(engineSource);
+    EXPECT_EQ(RandomHelper::Choose(c.weights, &random), c.expected);
+    EXPECT_EQ(engineSource.calls, 0);
     EXPECT_EQ(random.Sample(), 237820880) << "the second sample of seed 1";
   }
 }
@@ -80,14 +91,17 @@ TEST(RandomHelperChoose, UnseededWalkIsStrictAndEndsOnTheLastIndex) {
       {{0.2f, 0.7f, 1.1f}, 0.2f + 0.7f, 2},
   };
   for (const auto& c : cases) {
-    FixedDraw source{c.draw};
-    EXPECT_EQ(RandomHelper::Choose(c.weights, source), c.expected) << "draw " << c.draw;
+    FixedDraw source(c.draw);
+    engine::ScopedRandom shared(source);
+    EXPECT_EQ(RandomHelper::Choose(c.weights), c.expected) << "draw " << c.draw;
   }
 }
 
 TEST(RandomHelperChoose, UnseededDrawSpansZeroToTheSingleSum) {
-  FixedDraw source{0.0f};
-  RandomHelper::Choose({0.1f, 0.2f, 0.3f}, source);
+  FixedDraw source(0.0f);
+  engine::ScopedRandom shared(source);
+  RandomHelper::Choose({0.1f, 0.2f, 0.3f}, nullptr);
+  EXPECT_EQ(source.calls, 1);
   EXPECT_EQ(source.lowAsked, 0.0f);
   EXPECT_EQ(source.highAsked, 0.1f + 0.2f + 0.3f);
 }
