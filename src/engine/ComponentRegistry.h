@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -30,11 +31,13 @@ class Fields {
  public:
   using Reader = std::function<void(T&, const nlohmann::json&, FieldContext&)>;
 
-  template <class M>
-  Fields& add(const std::string& name, M T::*member) {
-    names_.push_back(name);
-    readers_[name] = [member, name](T& target, const nlohmann::json& value, FieldContext& context) {
-      read(target.*member, value, context);
+  // The member may belong to a base class of T, so a base can declare its own fields once.
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  Fields& add(const std::string& name, M C::*member) {
+    if (!readers_.count(name)) names_.push_back(name);
+    readers_[name] = [member](T& target, const nlohmann::json& value, FieldContext& context) {
+      read(static_cast<C&>(target).*member, value, context);
     };
     return *this;
   }
