@@ -1,0 +1,43 @@
+#include "services/save/BoxesSaveHelper.h"
+
+#include <algorithm>
+
+#include "services/save/CachedSave.h"
+#include "services/save/DictionaryBinaryHelper.h"
+
+namespace services {
+
+namespace {
+
+CachedSave<StringBoolMap>& products() {
+  static CachedSave<StringBoolMap> save("/kr_bsv_lsave.dat", &DictionaryBinaryHelper::ReadStringBool,
+                                        &DictionaryBinaryHelper::WriteStringBool);
+  return save;
+}
+
+}  // namespace
+
+bool BoxesSaveHelper::IsOnTheHouse(const std::string& productId) {
+  return std::find(unlockedProducts.begin(), unlockedProducts.end(), productId) !=
+         unlockedProducts.end();
+}
+
+bool BoxesSaveHelper::IsUnlock(const std::string& productId) {
+  if (IsOnTheHouse(productId)) return true;
+  const bool* unlocked = products().content().find(productId);
+  return unlocked && *unlocked;
+}
+
+void BoxesSaveHelper::Unlock(const std::string& productId) {
+  products().content().set(productId, true);
+  products().save();
+}
+
+std::vector<std::string> BoxesSaveHelper::BoxesUnlocked() {
+  std::vector<std::string> boxes = unlockedProducts;
+  for (const auto& [id, unlocked] : products().content())
+    if (unlocked) boxes.push_back(id);
+  return boxes;
+}
+
+}  // namespace services

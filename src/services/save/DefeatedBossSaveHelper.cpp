@@ -1,0 +1,36 @@
+#include "services/save/DefeatedBossSaveHelper.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Log.h"
+#include "services/save/ListBinaryHelper.h"
+
+namespace services {
+
+bool DefeatedBossSaveHelper::isPlainId(const std::string& id) {
+  return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+DefeatedBossSaveHelper::DefeatedBossSaveHelper(const std::string& heroId) {
+  if (isPlainId(heroId))
+    save_.emplace("/kr_dbsv_" + heroId + "_lsave.dat", &ListBinaryHelper::ReadList,
+                  &ListBinaryHelper::WriteList);
+  else
+    engine::Log::error("The hero id \"" + heroId +
+                       "\" is not a plain id: its defeated bosses are not saved");
+}
+
+StringList& DefeatedBossSaveHelper::list() { return save_ ? save_->content() : unsaved_; }
+
+const std::vector<std::string>& DefeatedBossSaveHelper::DefeatedBoss() { return list().items(); }
+
+void DefeatedBossSaveHelper::DefeatBoss(const std::string& bossId) {
+  if (list().contains(bossId)) return;
+  list().add(bossId);
+  if (save_) save_->save();
+}
+
+}  // namespace services

@@ -1,0 +1,72 @@
+#include "services/save/SaveHelper.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "services/save/CachedSave.h"
+#include "services/save/SaveData.h"
+#include "services/save/SaveDataCodec.h"
+
+namespace services {
+
+namespace {
+
+// The cap on the saved balance (Constants.DIAMONDS_MAX once the world's constants exist).
+constexpr std::int64_t diamondsMax = 1000000;
+
+CachedSave<SaveData>& data() {
+  static CachedSave<SaveData> save("/kr_sv__save.dat", &SaveDataCodec::Read,
+                                   &SaveDataCodec::Write);
+  return save;
+}
+
+void setDiamonds(std::int64_t balance) {
+  data().content().diamonds = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, diamondsMax));
+  data().save();
+  SaveHelper::OnDiamondsChange.raise();
+}
+
+}  // namespace
+
+std::int32_t SaveHelper::Diamonds() { return data().content().diamonds; }
+
+void SaveHelper::AddDiamonds(std::int32_t diamonds) {
+  setDiamonds(std::int64_t{Diamonds()} + diamonds);
+}
+
+void SaveHelper::PayDiamonds(std::int32_t diamonds) {
+  setDiamonds(std::int64_t{Diamonds()} - diamonds);
+}
+
+std::string SaveHelper::CurrentHeroId() {
+  return data().content().currentHeroId.value_or("base_SimpleAdventurer");
+}
+
+void SaveHelper::SetCurrentHeroId(const std::string& heroId) {
+  data().content().currentHeroId = heroId;
+  data().save();
+}
+
+std::int64_t SaveHelper::ShopAdLastDatetimeTicks() {
+  return data().content().shopAdLastDatetimeTicks;
+}
+
+void SaveHelper::SetShopAdLastDatetimeTicks(std::int64_t ticks) {
+  data().content().shopAdLastDatetimeTicks = ticks;
+  data().save();
+}
+
+void SaveHelper::AddGameWithoutAd() {
+  auto& count = data().content().numGamesWithoutAds;
+  if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+  data().save();
+}
+
+void SaveHelper::ClearGamesWithoutAds() {
+  data().content().numGamesWithoutAds = 0;
+  data().save();
+}
+
+std::int32_t SaveHelper::NumGamesWithoutAds() { return data().content().numGamesWithoutAds; }
+
+}  // namespace services
