@@ -6,13 +6,11 @@
 #include "services/save/CachedSave.h"
 #include "services/save/SaveData.h"
 #include "services/save/SaveDataCodec.h"
+#include "world/core/Constants.h"
 
 namespace services {
 
 namespace {
-
-// The cap on the saved balance (Constants.DIAMONDS_MAX once the world's constants exist).
-constexpr std::int64_t diamondsMax = 1000000;
 
 CachedSave<SaveData>& data() {
   static CachedSave<SaveData> save("/kr_sv__save.dat", &SaveDataCodec::Read,
@@ -21,7 +19,7 @@ CachedSave<SaveData>& data() {
 }
 
 void setDiamonds(std::int64_t balance) {
-  data().content().diamonds = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, diamondsMax));
+  data().content().diamonds = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, world::Constants::DIAMONDS_MAX));
   data().save();
   SaveHelper::OnDiamondsChange.raise();
 }
