@@ -45,8 +45,7 @@ NrbfRoot NrbfReader::readRoot() {
 
 void NrbfReader::claimId(std::int32_t id) {
   if (id <= 0) in_.fail("an object id is not positive");
-  if (std::find(ids_.begin(), ids_.end(), id) != ids_.end()) in_.fail("an object id repeats");
-  ids_.push_back(id);
+  if (!ids_.insert(id).second) in_.fail("an object id repeats");
 }
 
 void NrbfReader::readHeader() {

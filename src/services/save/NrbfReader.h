@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,7 +48,7 @@ class NrbfReader {
 
   ByteReader in_;
   std::int32_t rootId_ = 0;
-  std::vector<std::int32_t> ids_;
+  std::unordered_set<std::int32_t> ids_;
   std::vector<std::int32_t> libraries_;
 };
 
