@@ -19,7 +19,8 @@ CachedSave<SaveData>& data() {
 }
 
 void setDiamonds(std::int64_t balance) {
-  data().content().diamonds = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, world::Constants::DIAMONDS_MAX));
+  auto capped = std::clamp<std::int64_t>(balance, 0, world::Constants::DIAMONDS_MAX);
+  data().content().diamonds = static_cast<std::int32_t>(capped);
   data().save();
   SaveHelper::OnDiamondsChange.raise();
 }
