@@ -2,16 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 
 namespace engine {
 
@@ -30,21 +30,12 @@ Store store;
 
 std::filesystem::path file() { return DataFolder::file("preferences.json"); }
 
-// Keeps a damaged file under a name no earlier one has.
 bool moveAside(const std::filesystem::path& path) {
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    if (attempt > 0) aside += "." + std::to_string(attempt);
-    std::error_code ec;
-    if (std::filesystem::exists(aside, ec) || ec) continue;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) return false;
-    Log::error("The preferences file " + path.string() + " cannot be read; it is kept as " +
-               aside.string() + " and the preferences start from new");
-    return true;
-  }
-  return false;
+  auto aside = SafeFile::moveAside(path);
+  if (!aside) return false;
+  Log::error("The preferences file " + path.string() + " cannot be read; it is kept as " +
+             aside->string() + " and the preferences start from new");
+  return true;
 }
 
 void load(const std::filesystem::path& path) {
@@ -74,27 +65,14 @@ json& values() {
   return store.values;
 }
 
-// A temporary file renamed over the old one: an interrupted write keeps the previous file.
 void save() {
   if (!store.writable) return;
   const auto& path = store.loadedFrom;
   std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    Log::error("Cannot save the preferences to " + path.string() + ": " + std::strerror(errno));
-    ::unlink(temporary.c_str());
+  try {
+    SafeFile::writeAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  } catch (const FileError& e) {
+    Log::error(std::string("Cannot save the preferences: ") + e.what());
   }
 }
 

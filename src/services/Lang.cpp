@@ -2,14 +2,14 @@
 
 #include "engine/DeviceLanguage.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "services/LangFile.h"
 
 namespace services {
 
 namespace {
-// SEAM: the "lang" preference is written through the engine's preference store once that
-// store exists; nothing reads the value back, so until then the write is skipped.
-void writeLanguagePreference(const std::string& /*code*/) {}
+// Nothing reads it back; it records which language was last loaded.
+void writeLanguagePreference(const std::string& code) { engine::Preferences::setString("lang", code); }
 
 std::string substitute(std::string text, const std::vector<std::string>& variables) {
   for (std::size_t i = 0; i < variables.size(); ++i) {

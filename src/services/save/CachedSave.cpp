@@ -1,7 +1,7 @@
 #include "services/save/CachedSave.h"
 
 #include "engine/Log.h"
-#include "services/save/SaveFile.h"
+#include "engine/SafeFile.h"
 
 namespace services {
 
@@ -13,7 +13,7 @@ void forgetLoadedSaves() { ++generation; }
 unsigned loadedSavesGeneration() { return generation; }
 
 bool savepolicy::setAside(const std::filesystem::path& file, const std::string& why) {
-  auto aside = SaveFile::moveAside(file);
+  auto aside = engine::SafeFile::moveAside(file);
   if (aside) {
     engine::Log::error("The save file " + file.string() + " cannot be read (" + why +
                        "); it is kept as " + aside->string() + " and the game goes on from new");

@@ -3,7 +3,7 @@
 #include "services/save/ByteReader.h"
 #include "services/save/ByteWriter.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveFile.h"
+#include "engine/SafeFile.h"
 
 namespace services {
 
@@ -25,12 +25,12 @@ void write(const OrderedMap<Value>& map, const std::filesystem::path& file) {
     out.string(key);
     writeValue(out, value);
   }
-  SaveFile::writeAtomically(file, out.bytes());
+  engine::SafeFile::writeAtomically(file, out.bytes());
 }
 
 template <class Value>
 OrderedMap<Value> read(const std::filesystem::path& file) {
-  auto bytes = SaveFile::readAll(file);
+  auto bytes = engine::SafeFile::readAll(file);
   ByteReader in(bytes);
   OrderedMap<Value> map;
   // Each entry is read from bytes that are there: a huge count runs into the end of the file

@@ -3,7 +3,7 @@
 #include "services/save/ExtensionMethods.h"
 #include "services/save/NrbfFormat.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveFile.h"
+#include "engine/SafeFile.h"
 
 namespace services {
 
@@ -55,11 +55,11 @@ void ListBinaryHelper::WriteList(const StringList& list, const std::filesystem::
   }
   writeNulls(out, list.capacity() - list.size());
   out.u8(nrbf::MessageEnd);
-  SaveFile::writeAtomically(file, out.bytes());
+  engine::SafeFile::writeAtomically(file, out.bytes());
 }
 
 StringList ListBinaryHelper::ReadList(const std::filesystem::path& file) {
-  auto bytes = SaveFile::readAll(file);
+  auto bytes = engine::SafeFile::readAll(file);
   NrbfRoot root = ExtensionMethods::DeserializeAnyVersion(bytes);
   if (auto* list = std::get_if<StringList>(&root)) return std::move(*list);
   throw SaveFormatError("the root object is a SaveData, not a list of strings");

@@ -3,7 +3,7 @@
 #include "services/save/ExtensionMethods.h"
 #include "services/save/NrbfFormat.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveFile.h"
+#include "engine/SafeFile.h"
 
 namespace services {
 
@@ -41,11 +41,11 @@ void SaveDataCodec::Write(const SaveData& data, const std::filesystem::path& fil
   out.i64(data.shopAdLastDatetimeTicks);
   out.i32(data.numGamesWithoutAds);
   out.u8(nrbf::MessageEnd);
-  SaveFile::writeAtomically(file, out.bytes());
+  engine::SafeFile::writeAtomically(file, out.bytes());
 }
 
 SaveData SaveDataCodec::Read(const std::filesystem::path& file) {
-  auto bytes = SaveFile::readAll(file);
+  auto bytes = engine::SafeFile::readAll(file);
   NrbfRoot root = ExtensionMethods::DeserializeAnyVersion(bytes);
   if (auto* data = std::get_if<SaveData>(&root)) return std::move(*data);
   throw SaveFormatError("the root object is a list of strings, not a SaveData");

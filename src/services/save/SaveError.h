@@ -1,6 +1,8 @@
 #pragma once
 #include <stdexcept>
 
+#include "engine/SafeFile.h"
+
 namespace services {
 
 // The bytes of a save file do not follow its layout (truncated, malformed, wrong root).
@@ -10,9 +12,6 @@ class SaveFormatError : public std::runtime_error {
 };
 
 // A save file cannot be opened, read or written.
-class SaveFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using SaveFileError = engine::FileError;
 
 }  // namespace services

@@ -2,7 +2,7 @@
 
 #include "services/save/DictionaryBinaryHelper.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveBytes.h"
+#include "support/Bytes.h"
 #include "support/TempDataFolder.h"
 
 using namespace savebytes;

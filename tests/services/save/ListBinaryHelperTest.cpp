@@ -4,7 +4,7 @@
 #include "services/save/SaveData.h"
 #include "services/save/SaveDataCodec.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveBytes.h"
+#include "support/Bytes.h"
 #include "support/TempDataFolder.h"
 
 using namespace savebytes;

@@ -10,7 +10,7 @@
 #include "services/save/HeroesScoreSaveHelper.h"
 #include "services/save/ListBinaryHelper.h"
 #include "services/save/QuestSaveHelper.h"
-#include "services/save/SaveBytes.h"
+#include "support/Bytes.h"
 #include "services/save/TotalDefeatedBossesSaveHelper.h"
 #include "services/save/TutorialSaveHelper.h"
 #include "support/TempDataFolder.h"

@@ -3,7 +3,7 @@
 #include "services/save/ListBinaryHelper.h"
 #include "services/save/SaveDataCodec.h"
 #include "services/save/SaveError.h"
-#include "services/save/SaveBytes.h"
+#include "support/Bytes.h"
 #include "support/TempDataFolder.h"
 
 using namespace savebytes;

@@ -12,7 +12,7 @@
 #include "services/save/ListBinaryHelper.h"
 #include "services/save/NewBossSaveHelper.h"
 #include "services/save/QuestSaveHelper.h"
-#include "services/save/SaveBytes.h"
+#include "support/Bytes.h"
 #include "services/save/SaveDataCodec.h"
 #include "services/save/SaveHelper.h"
 #include "services/save/TotalDefeatedBossesSaveHelper.h"

@@ -3,12 +3,19 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
-namespace services {
+namespace engine {
 
-// Whole-file access for the save files. Errors throw SaveFileError.
-class SaveFile {
+// A file of the data folder cannot be opened, read or written.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whole-file access for the files the game keeps (saves, preferences). Errors throw FileError.
+class SafeFile {
  public:
   // Larger files are not ours: reading them is refused rather than filling memory.
   static constexpr std::uintmax_t maxBytes = 64u << 20;
@@ -23,4 +30,4 @@ class SaveFile {
   static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
 };
 
-}  // namespace services
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "services/save/SaveFile.h"
+#include "engine/SafeFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,9 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
-#include "services/save/SaveError.h"
 
-namespace services {
+namespace engine {
 
 namespace {
 
@@ -39,46 +38,46 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw SaveFileError(describe(file, "Cannot write"));
+    if (n <= 0) throw FileError(describe(file, "Cannot write"));
     done += static_cast<std::size_t>(n);
   }
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> SaveFile::readAll(const std::filesystem::path& file) {
+std::vector<std::uint8_t> SafeFile::readAll(const std::filesystem::path& file) {
   std::error_code ec;
   auto size = std::filesystem::file_size(file, ec);
-  if (ec) throw SaveFileError("Cannot read " + file.string() + ": " + ec.message());
-  if (size > maxBytes) throw SaveFileError("The file " + file.string() + " is too large");
+  if (ec) throw FileError("Cannot read " + file.string() + ": " + ec.message());
+  if (size > maxBytes) throw FileError("The file " + file.string() + " is too large");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw SaveFileError(describe(file, "Cannot open"));
+  if (!in) throw FileError(describe(file, "Cannot open"));
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
-    throw SaveFileError("Cannot read the whole of " + file.string());
+    throw FileError("Cannot read the whole of " + file.string());
   return bytes;
 }
 
-void SaveFile::writeAtomically(const std::filesystem::path& file,
+void SafeFile::writeAtomically(const std::filesystem::path& file,
                                std::span<const std::uint8_t> bytes) {
   std::filesystem::path temporary = file;
   temporary += ".tmp";
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) throw SaveFileError(describe(temporary, "Cannot create"));
+  if (fd.get() < 0) throw FileError(describe(temporary, "Cannot create"));
   try {
     writeAll(fd.get(), bytes, temporary);
-    if (::fsync(fd.get()) != 0) throw SaveFileError(describe(temporary, "Cannot flush"));
-    if (::close(fd.release()) != 0) throw SaveFileError(describe(temporary, "Cannot close"));
+    if (::fsync(fd.get()) != 0) throw FileError(describe(temporary, "Cannot flush"));
+    if (::close(fd.release()) != 0) throw FileError(describe(temporary, "Cannot close"));
     if (::rename(temporary.c_str(), file.c_str()) != 0)
-      throw SaveFileError(describe(file, "Cannot replace"));
+      throw FileError(describe(file, "Cannot replace"));
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
   }
 }
 
-std::optional<std::filesystem::path> SaveFile::moveAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> SafeFile::moveAside(const std::filesystem::path& file) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     std::filesystem::path aside = file;
     aside += ".damaged";
@@ -98,4 +97,4 @@ std::optional<std::filesystem::path> SaveFile::moveAside(const std::filesystem::
   return std::nullopt;
 }
 
-}  // namespace services
+}  // namespace engine
