@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "world/core/IntObject.h"
-#include "world/health/EntitySimpleStruct.h"
+#include "world/health/DeathRecord.h"
 #include "world/health/HealthFixture.h"
 
 using namespace world;
@@ -91,7 +91,7 @@ TEST_F(IsAliveTest, DeathComesInTwoStepsAndARestoreInBetweenCancelsIt) {
   Body target = MakeBody("target", 2);
   std::string killerId;
   target.witness->reactions["Death"] = [&](EventArgs* args) {
-    killerId = args->get<EntitySimpleStruct>(0)->entityId;
+    killerId = args->get<DeathRecord>(0)->entityId;
     return false;
   };
   Entity* beforeDeathSource = nullptr;
@@ -139,7 +139,7 @@ TEST_F(IsAliveTest, KillerRecordNamesTheKillerElseTheStormElsePoison) {
                                          {nullptr, {"Poison", "Storm"}, "Storm", "StormIcon"},
                                          {nullptr, {"Poison"}, "Poison", "PoisonState"},
                                          {nullptr, {"Physical"}, "???", ""}}) {
-    EntitySimpleStruct killer(c.source, c.types);
+    DeathRecord killer(c.source, c.types);
     EXPECT_EQ(killer.entityId, c.id);
     EXPECT_EQ(killer.image, c.image);
     EXPECT_EQ(killer.entity.get(), c.source);

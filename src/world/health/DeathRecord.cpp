@@ -1,4 +1,4 @@
-#include "world/health/EntitySimpleStruct.h"
+#include "world/health/DeathRecord.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace world {
 
-EntitySimpleStruct::EntitySimpleStruct(Entity* killer, const std::vector<std::string>& specialIds) {
+DeathRecord::DeathRecord(Entity* killer, const std::vector<std::string>& specialIds) {
   entity = killer;
   auto has = [&specialIds](const char* id) {
     return std::find(specialIds.begin(), specialIds.end(), id) != specialIds.end();
