@@ -3,6 +3,11 @@
 #include "engine/ComponentRegistry.h"
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
+#include "world/registry/DepositableManager.h"
+#include "world/registry/ElementsManager.h"
+#include "world/registry/MaterialManager.h"
+#include "world/registry/SpriteManager.h"
+#include "world/registry/SurfacesManager.h"
 
 namespace world {
 
@@ -10,6 +15,12 @@ void registerWorldComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<Entity>("Entity");
   registry.add<IsAlive>("IsAlive");
+
+  registry.add<ElementsManager>("ElementsManager");
+  registry.add<SurfacesManager>("SurfacesManager");
+  registry.add<DepositableManager>("DepositableManager");
+  registry.add<SpriteManager>("SpriteManager");
+  registry.add<MaterialManager>("MaterialManager");
 }
 
 }  // namespace world

@@ -1,0 +1,36 @@
+#include "world/core/EntitySimpleStruct.h"
+
+#include <algorithm>
+
+#include "world/registry/SpriteManager.h"
+
+namespace world {
+
+namespace {
+bool holds(const std::vector<std::string>& ids, const char* id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+std::optional<std::string> registeredSprite(const char* id) {
+  return SpriteManager::instance ? SpriteManager::instance->Sprite(id) : std::nullopt;
+}
+std::optional<std::string> rendererSprite(Entity&) {
+  return std::nullopt;
+}
+}  // namespace
+
+EntitySimpleStruct::EntitySimpleStruct(Entity* e, const std::vector<std::string>& specialIds) : entity(e) {
+  if (e) {
+    entityId = e->Id();
+    image = rendererSprite(*e);
+  } else if (holds(specialIds, "Storm")) {
+    entityId = "Storm";
+    image = registeredSprite("StormIcon");
+  } else if (holds(specialIds, "Poison")) {
+    entityId = "Poison";
+    image = registeredSprite("PoisonState");
+  } else {
+    entityId = "???";
+  }
+}
+
+}  // namespace world

@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Vector.h"
+#include "world/registry/InsertionOrderedMap.h"
+#include "world/registry/SceneInstance.h"
+
+namespace world {
+
+// One entry of the scene's material list. A material is the tint a square's sprite is drawn
+// with ("Default", "NotSelectable", "Red", "Selectable" for the square selectors).
+struct MaterialData {
+  std::string id;
+  engine::Color material;
+};
+void from_json(const nlohmann::json& j, MaterialData& data);
+
+class MaterialManager : public engine::Component, public SceneInstance<MaterialManager> {
+ public:
+  std::vector<MaterialData> materials;
+  InsertionOrderedMap<engine::Color> materialsDict;
+
+  // The material, or none (a logged error) for an id it does not hold.
+  std::optional<engine::Color> Material(const std::string& id) const;
+
+  static void describeFields(engine::Fields<MaterialManager>& f) {
+    f.add("materials", &MaterialManager::materials);
+  }
+
+ protected:
+  void awake() override;
+  void onDestroy() override { releaseInstance(this); }
+};
+
+}  // namespace world

@@ -1,0 +1,104 @@
+#include "world/registry/PrefabsManager.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace world {
+
+namespace {
+
+std::string stringField(const engine::Template& prefab, const char* name) {
+  auto value = prefab.field(PrefabsManager::kEntityClass, name);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == separator) {
+      pieces.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
+// Ids reach the loader from save files too: a piece that could leave the content pack or name
+// a folder is never turned into a path.
+bool isSafePathPiece(const std::string& piece) {
+  if (piece.empty()) return false;
+  if (piece.find("..") != std::string::npos) return false;
+  return piece.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+}
+
+}  // namespace
+
+void PrefabsManager::InitPrefabs(const std::vector<std::string>& boxIds) {
+  for (const auto& box : boxIds) InitBoxPrefabs(box);
+  OnInit();
+}
+
+void PrefabsManager::InitBoxPrefabs(const std::string& box) {
+  for (const auto& folder : resourceFolders) {
+    auto prefabs = engine::Resources::loadTemplates(box + "/" + folder);
+    // Byte-wise, so every machine loads (and lists) the templates in the same order.
+    std::stable_sort(prefabs.begin(), prefabs.end(),
+                     [](const TemplatePtr& a, const TemplatePtr& b) { return a->name() < b->name(); });
+    for (const auto& prefab : prefabs)
+      if (prefab->hasComponent(kEntityClass)) registerPrefab(prefab);
+  }
+  prefabsList = prefabsById.keys();
+}
+
+void PrefabsManager::registerPrefab(const TemplatePtr& prefab) {
+  prefabsById[stringField(*prefab, "id")] = prefab;
+  ProcessInGameEntityEnvironments(prefab);
+}
+
+void PrefabsManager::ProcessInGameEntityEnvironments(const TemplatePtr& prefab) {
+  for (const auto& env : splitAt(stringField(*prefab, "environments"), ','))
+    prefabsByEnvironment[env].push_back(prefab);
+}
+
+TemplatePtr PrefabsManager::GameObject(const std::string& id) {
+  auto pieces = splitAt(id, '_');
+  if (pieces.size() < 2) {
+    engine::Log::error(id);
+    return nullptr;
+  }
+  return GameObject(pieces[0], pieces[1]);
+}
+
+TemplatePtr PrefabsManager::GameObject(const std::string& box, const std::string& name) {
+  const std::string key = box + "_" + name;
+  if (!prefabsById.contains(key)) {
+    if (auto loaded = loadOnDemand(box, key)) prefabsById[key] = loaded;
+  }
+  if (const TemplatePtr* found = prefabsById.find(key)) return *found;
+  engine::Log::error("Impossible de charger " + key);
+  return nullptr;
+}
+
+TemplatePtr PrefabsManager::loadOnDemand(const std::string& box, const std::string& key) {
+  if (!isSafePathPiece(box) || !isSafePathPiece(key)) return nullptr;
+  for (const auto& folder : resourceFolders)
+    if (auto loaded = engine::Resources::loadTemplate(box + "/" + folder + "/" + key)) return loaded;
+  return nullptr;
+}
+
+std::vector<TemplatePtr> PrefabsManager::GameObjectsFromEnvironment(const std::string& env) const {
+  const auto* list = prefabsByEnvironment.find(env);
+  return list ? *list : std::vector<TemplatePtr>{};
+}
+
+std::string PrefabsManager::TotallyRandomGameObjectId() const {
+  if (prefabsList.empty()) return "";
+  int index = engine::Random::shared().range(0, static_cast<int>(prefabsList.size()));
+  return prefabsList[static_cast<std::size_t>(index)];
+}
+
+}  // namespace world

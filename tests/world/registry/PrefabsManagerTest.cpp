@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "world/registry/ElementsManager.h"
+#include "world/registry/PrefabsManager.h"
+#include "world/registry/RegistryFixture.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using world::PrefabsManager;
+using world::TemplatePtr;
+
+namespace {
+
+// Records what the registry held when OnInit ran.
+struct RecordingManager : PrefabsManager {
+  int initCalls = 0;
+  std::size_t keysAtInit = 0;
+  void OnInit() override {
+    ++initCalls;
+    keysAtInit = prefabsList.size();
+  }
+};
+
+std::vector<std::string> ids(const std::vector<TemplatePtr>& prefabs) {
+  std::vector<std::string> found;
+  for (const auto& prefab : prefabs)
+    found.push_back(prefab->field(PrefabsManager::kEntityClass, "id")->get<std::string>() + "/" +
+                    prefab->root().value("tag", ""));
+  return found;
+}
+
+class PrefabsManagerTest : public ::testing::Test {
+ protected:
+  PrefabsManagerTest() {
+    manager = engine::Object::create("Registry")->addComponent<RecordingManager>();
+    manager->resourceFolders = {"Characters", "Elements"};
+  }
+  testsupport::RegistryPack pack;
+  RecordingManager* manager;
+};
+
+TEST_F(PrefabsManagerTest, LoadsBoxesFolderByFolderInByteWiseNameOrder) {
+  manager->InitPrefabs({"Base", "Forest"});
+
+  // Upper case sorts before lower case; a replaced id keeps its first place; a template
+  // without a board entity and the nested folder are not loaded.
+  EXPECT_EQ(manager->prefabsList,
+            (std::vector<std::string>{"base_Hero", "forest_Goblin", "forest_Owl", "forest_bat", "forest_Rock"}));
+  EXPECT_EQ(manager->initCalls, 1);
+  EXPECT_EQ(manager->keysAtInit, 5u);
+  EXPECT_EQ(manager->GameObject("forest_bat")->root().value("tag", ""), "elements")
+      << "the template loaded last wins";
+}
+
+TEST_F(PrefabsManagerTest, ListsTemplatesUnderEveryEnvironmentOfTheirText) {
+  manager->InitPrefabs({"Base", "Forest"});
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"Forest", {"forest_Goblin/", "forest_Owl/", "forest_bat/characters", "forest_Rock/"}},
+      {"Village", {"forest_bat/characters"}},
+      {" Village", {"forest_Owl/"}},  // no trimming
+      {"Mine", {"forest_bat/elements"}},
+      {"", {"base_Hero/"}},  // an empty text lists the template under the empty name
+      {"Desert", {}},
+  };
+  for (const auto& [env, expected] : cases)
+    EXPECT_EQ(ids(manager->GameObjectsFromEnvironment(env)), expected) << "environment \"" << env << "\"";
+}
+
+TEST_F(PrefabsManagerTest, FindsTemplatesByIdOrByBoxAndName) {
+  manager->InitPrefabs({"Base", "Forest"});
+  LogCapture log;
+  TemplatePtr goblin = manager->GameObject("forest_Goblin");
+  ASSERT_TRUE(goblin);
+  EXPECT_EQ(manager->GameObject("forest", "Goblin"), goblin);
+  EXPECT_EQ(manager->GameObject("forest_Goblin_Chief"), goblin) << "pieces after the name are ignored";
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(PrefabsManagerTest, MissingOrMalformedIdsAreLoggedAndGiveNone) {
+  manager->InitPrefabs({"Base", "Forest"});
+  const std::pair<std::string, std::string> cases[] = {
+      {"forestGoblin", "forestGoblin"},  // no "_": the id itself is the message
+      {"forest_Missing", "Impossible de charger forest_Missing"},
+      {"forest_Deep", "Impossible de charger forest_Deep"},  // only in a nested folder
+  };
+  for (const auto& [id, message] : cases) {
+    LogCapture log;
+    EXPECT_FALSE(manager->GameObject(id)) << id;
+    ASSERT_EQ(log.records().size(), 1u) << id;
+    EXPECT_EQ(log.records()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.records()[0].message, message);
+  }
+}
+
+TEST_F(PrefabsManagerTest, IdsThatNameAPathNeverReachTheFileSystem) {
+  // ".._Secret" would be read from "../Characters/.._Secret", outside the pack.
+  for (const auto& [box, name] : {std::pair{"..", "Secret"}, {"Forest/Characters", "Goblin"}, {"Forest", "a\\b"}}) {
+    LogCapture log;
+    EXPECT_FALSE(manager->GameObject(box, name)) << box << " " << name;
+    EXPECT_TRUE(log.contains(LogLevel::Error, std::string("Impossible de charger ") + box + "_" + name));
+  }
+}
+
+TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHoldingThem) {
+  manager->InitPrefabs({"Base", "Forest"});
+  TemplatePtr guard = manager->GameObject("village_Guard");
+  ASSERT_TRUE(guard);
+  EXPECT_EQ(guard->root().value("tag", ""), "characters");
+  EXPECT_EQ(manager->GameObject("village", "Guard"), guard) << "stored under its key";
+  EXPECT_EQ(manager->prefabsList.size(), 5u) << "on-demand templates are not drawn by summoning";
+}
+
+// Answers the lower bound and records the bounds asked.
+struct BoundsRecorder : engine::RandomSource {
+  int low = -1, high = -1;
+  int range(int a, int b) override {
+    low = a;
+    high = b;
+    return b - 1;
+  }
+  float range(float a, float) override { return a; }
+};
+
+TEST_F(PrefabsManagerTest, RandomIdIsDrawnOverEveryRegisteredKey) {
+  BoundsRecorder source;
+  engine::ScopedRandom shared(source);
+  EXPECT_EQ(manager->TotallyRandomGameObjectId(), "") << "nothing registered yet";
+
+  manager->InitPrefabs({"Base", "Forest"});
+  EXPECT_EQ(manager->TotallyRandomGameObjectId(), "forest_Rock");
+  EXPECT_EQ(source.low, 0);
+  EXPECT_EQ(source.high, 5);
+}
+
+TEST_F(PrefabsManagerTest, RegistryInstanceIsTheLastCreatedAndClearsWhenDestroyed) {
+  auto* first = engine::Object::create("First")->addComponent<world::ElementsManager>();
+  auto* second = engine::Object::create("Second")->addComponent<world::ElementsManager>();
+  EXPECT_EQ(world::ElementsManager::instance, second);
+  first->object()->destroy();
+  pack.runtime.destroyPending();
+  EXPECT_EQ(world::ElementsManager::instance, second);
+  second->object()->destroy();
+  pack.runtime.destroyPending();
+  EXPECT_EQ(world::ElementsManager::instance, nullptr);
+}
+
+}  // namespace

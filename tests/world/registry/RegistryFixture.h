@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/ContentFolder.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+
+namespace testsupport {
+
+// A runtime with the content folder pointed at a small pack of its own.
+class RegistryPack {
+ public:
+  explicit RegistryPack(const std::string& pack = "registry/pack") {
+    engine::ContentFolder::set(std::string(UPWARD_TEST_FIXTURES) + "/" + pack);
+    engine::Resources::clearCache();
+  }
+  ~RegistryPack() {
+    engine::ContentFolder::set({});
+    engine::Resources::clearCache();
+  }
+  engine::Runtime runtime;
+};
+
+}  // namespace testsupport
