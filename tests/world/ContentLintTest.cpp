@@ -1,0 +1,208 @@
+// The authored pack, checked whole: every template loads and instantiates without an error,
+// names only known component classes, and every sprite or template it references exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ContentFolder.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "world/WorldComponents.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Box folders whose sub-folders the template registries load by entity id.
+const std::set<std::string> kRegistryFolders = {"Characters", "Elements", "Loots", "Surfaces", "Depositables"};
+// Folders of the pack that hold no object templates.
+const std::set<std::string> kDataFolders = {"Lang"};
+// The component class whose record carries a board object's id and environments.
+const std::set<std::string> kEntityClasses = {"Entity", "InGameEntity"};
+
+enum class RefKind { Sprite, TemplatePath };
+
+// Fields that name something outside their template: "list[].field" walks a list of records.
+struct ReferenceField {
+  const char* className;
+  const char* field;
+  RefKind kind;
+};
+const ReferenceField kReferenceFields[] = {
+    {"SpriteManager", "sprites[].sprite", RefKind::Sprite},
+};
+
+struct Pack {
+  fs::path root;
+  std::vector<fs::path> templates;  // relative to root, with extension
+  json sprites;
+};
+
+std::string slashed(const fs::path& path) { return path.generic_string(); }
+
+std::string stem(const fs::path& path) {
+  std::string s = slashed(path);
+  return s.substr(0, s.size() - 5);
+}
+
+Pack readPack() {
+  Pack pack;
+  pack.root = engine::ContentFolder::path();
+  for (const auto& entry : fs::recursive_directory_iterator(pack.root)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    fs::path relative = fs::relative(entry.path(), pack.root);
+    if (relative.parent_path().empty()) continue;  // top-level tables (sprites, config)
+    if (kDataFolders.count(relative.begin()->string())) continue;
+    pack.templates.push_back(relative);
+  }
+  std::sort(pack.templates.begin(), pack.templates.end());
+  std::ifstream in(pack.root / "sprites.json");
+  pack.sprites = json::parse(in, nullptr, false);
+  return pack;
+}
+
+// Every object record of a template tree, the root first.
+void collectObjects(const json& node, std::vector<const json*>& out) {
+  if (!node.is_object()) return;
+  out.push_back(&node);
+  if (auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const auto& child : *children) collectObjects(child, out);
+}
+
+void collectValues(const json& node, const std::string& path, std::vector<std::string>& out) {
+  auto dot = path.find('.');
+  std::string head = path.substr(0, dot);
+  bool list = head.size() > 2 && head.compare(head.size() - 2, 2, "[]") == 0;
+  if (list) head.resize(head.size() - 2);
+  auto it = node.find(head);
+  if (it == node.end()) return;
+  std::vector<const json*> values;
+  if (list && it->is_array())
+    for (const auto& item : *it) values.push_back(&item);
+  else if (!list)
+    values.push_back(&*it);
+  for (const json* value : values) {
+    if (dot != std::string::npos) collectValues(*value, path.substr(dot + 1), out);
+    else if (value->is_string()) out.push_back(value->get<std::string>());
+    else out.push_back("<not a string>");
+  }
+}
+
+class ContentLint : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    world::registerWorldComponents();
+    engine::ContentFolder::set({});
+    engine::Resources::clearCache();
+  }
+  Pack pack = readPack();
+};
+
+TEST_F(ContentLint, SpriteTableGivesEveryIdAGlyph) {
+  ASSERT_TRUE(pack.sprites.is_object()) << "sprites.json is not a JSON object";
+  for (const auto& [id, sprite] : pack.sprites.items()) {
+    EXPECT_TRUE(sprite.is_object() && sprite.value("glyph", "") != "") << "sprite " << id << " has no glyph";
+    if (sprite.contains("tint")) {
+      std::string tint = sprite.value("tint", "");
+      EXPECT_TRUE(tint.size() == 7 || tint.size() == 9) << "sprite " << id << ": tint is \"#rrggbb\" or \"#rrggbbaa\"";
+    }
+  }
+}
+
+TEST_F(ContentLint, EveryTemplateLoadsAndInstantiatesWithoutError) {
+  ASSERT_FALSE(pack.templates.empty());
+  for (const auto& file : pack.templates) {
+    engine::Runtime runtime;
+    engine::LogCapture log;
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    ASSERT_TRUE(loaded) << slashed(file) << " does not load";
+    loaded->instantiate();
+    runtime.step(1.0 / 60);
+    for (const auto& record : log.records())
+      if (record.level == engine::LogLevel::Error) ADD_FAILURE() << slashed(file) << ": " << record.message;
+  }
+}
+
+TEST_F(ContentLint, TemplatesNameOnlyKnownComponentsAndExistingReferences) {
+  const auto& registry = engine::ComponentRegistry::instance();
+  for (const auto& file : pack.templates) {
+    json root = json::parse(std::ifstream(pack.root / file), nullptr, false);
+    std::vector<const json*> objects;
+    collectObjects(root, objects);
+    for (const json* object : objects) {
+      if (auto nested = object->find("template"); nested != object->end()) {
+        EXPECT_TRUE(engine::ContentFolder::find(nested->get<std::string>() + ".json"))
+            << slashed(file) << ": no template " << *nested;
+      }
+      auto components = object->find("components");
+      if (components == object->end()) continue;
+      for (const auto& component : *components) {
+        std::string type = component.value("type", "");
+        EXPECT_TRUE(registry.contains(type)) << slashed(file) << ": unknown component class \"" << type << "\"";
+        for (const auto& ref : kReferenceFields) {
+          if (type != ref.className) continue;
+          std::vector<std::string> values;
+          collectValues(component, ref.field, values);
+          for (const auto& value : values) {
+            if (ref.kind == RefKind::Sprite)
+              EXPECT_TRUE(pack.sprites.contains(value)) << slashed(file) << ": no sprite \"" << value << "\"";
+            else
+              EXPECT_TRUE(engine::ContentFolder::find(value + ".json")) << slashed(file) << ": no template " << value;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The registries find a template by "<box>_<name>" and load "<box>/<folder>/<id>" on demand, and
+// split environments at "," without trimming: ids and texts that break this are found here.
+TEST_F(ContentLint, BoardObjectTemplatesHaveUniqueIdsTheRegistriesCanFind) {
+  std::map<std::string, std::string> seen;
+  for (const auto& file : pack.templates) {
+    std::vector<std::string> parts;
+    for (const auto& part : file) parts.push_back(part.string());
+    if (parts.size() != 3 || !kRegistryFolders.count(parts[1])) continue;
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    ASSERT_TRUE(loaded) << slashed(file);
+    const json* entity = nullptr;
+    for (const auto& cls : kEntityClasses)
+      if (!entity) entity = loaded->component(cls);
+    ASSERT_TRUE(entity) << slashed(file) << " has no entity, so no registry lists it";
+
+    std::string id = entity->value("id", "");
+    std::string box = parts[0];
+    std::transform(box.begin(), box.end(), box.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(std::count(id.begin(), id.end(), '_'), 1) << slashed(file) << ": id \"" << id << "\"";
+    EXPECT_EQ(id.substr(0, id.find('_')), box) << slashed(file) << ": the id starts with its box";
+    EXPECT_EQ(fs::path(parts[2]).stem().string(), id) << slashed(file) << ": the file is named as its id";
+    EXPECT_EQ(loaded->name(), id) << slashed(file) << ": templates sort by name, which must be the id";
+    std::string environments = entity->value("environments", "");
+    EXPECT_EQ(environments.find(' '), std::string::npos) << slashed(file) << ": blank in \"" << environments << "\"";
+    auto [previous, added] = seen.emplace(id, slashed(file));
+    EXPECT_TRUE(added) << "id " << id << " in both " << previous->second << " and " << slashed(file);
+  }
+}
+
+// Level templates: their rows text must hold a token for every square of their board, and every
+// token must name an existing template. Level loading does not exist yet; its checks go here,
+// and until then a level template in the pack fails so that it is not left unchecked.
+TEST_F(ContentLint, LevelTemplatesFitTheirBoard) {
+  for (const auto& file : pack.templates) {
+    auto part = file.begin();
+    if (++part != file.end() && part->string() == "Levels")
+      ADD_FAILURE() << slashed(file) << ": level templates are not checked yet";
+  }
+}
+
+}  // namespace
