@@ -8,6 +8,11 @@
 #include "world/registry/MaterialManager.h"
 #include "world/registry/SpriteManager.h"
 #include "world/registry/SurfacesManager.h"
+#include "world/board/Arrow.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/LootLight.h"
+#include "world/board/Square.h"
 
 namespace world {
 
@@ -21,6 +26,12 @@ void registerWorldComponents() {
   registry.add<DepositableManager>("DepositableManager");
   registry.add<SpriteManager>("SpriteManager");
   registry.add<MaterialManager>("MaterialManager");
+  // the board
+  registry.add<InGameEntity>("InGameEntity");
+  registry.add<Square>("Square");
+  registry.add<GridWorld>("GridWorld");
+  registry.add<LootLight>("LootLight");
+  registry.add<Arrow>("Arrow");
 }
 
 }  // namespace world

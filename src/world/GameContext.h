@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class Template;
+}
+
+namespace world {
+
+class InGameEntity;
+class Square;
+class GridWorld;
+class Level;
+class SeededRandom;
+
+// What the board asks of the run around it: the controller's hero and stage, the level
+// plan, the characters' and the loot registries, sounds and discoveries. The game controller
+// installs the real one; tests install a fake. Every answer of this base is "nothing", so a
+// board also works alone (no hero, stage 0, nothing spawned).
+class GameContext {
+ public:
+  virtual ~GameContext() = default;
+
+  // The installed context, or the do-nothing one.
+  static GameContext& instance();
+  // Installs a context (null restores the do-nothing one). The caller keeps ownership.
+  static void set(GameContext* context);
+
+  // --- the game controller
+  virtual InGameEntity* Hero() { return nullptr; }
+  virtual int StageNumber() { return 0; }
+
+  // --- the level plan
+  virtual bool IsBossLevel() { return false; }
+  virtual bool IsAwardLevel() { return false; }
+  virtual std::string CurrentEnvironment() { return "Base"; }
+  virtual int NumBoss() { return 0; }
+  // The current level's own ground, none when it uses the environment's.
+  virtual std::shared_ptr<const engine::Template> SpecificGround() { return nullptr; }
+  // Lets the level alter a freshly generated board.
+  virtual void AlterateGrid(Level*, GridWorld&) {}
+
+  // --- characters: a new character from its template placed on the square (none when the
+  // id is unknown); the character's own placement may still have failed.
+  virtual InGameEntity* Spawn(const std::string&, Square*) { return nullptr; }
+  // Improves an improvable character by that many levels (a character that is not
+  // improvable ignores it).
+  virtual void Improve(InGameEntity*, int) {}
+
+  // --- loot: the template registered under the id (PlaceLoot), and a drop by id.
+  virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string&) { return nullptr; }
+  virtual InGameEntity* DropLoot(const std::string&, Square*, bool /*animated*/, SeededRandom*) {
+    return nullptr;
+  }
+
+  // --- services
+  virtual void PlayGameSound(const std::string&) {}
+  virtual void Discover(const std::string&) {}
+};
+
+// Installs a context while it lives (tests).
+class ScopedGameContext {
+ public:
+  explicit ScopedGameContext(GameContext& context);
+  ~ScopedGameContext();
+  ScopedGameContext(const ScopedGameContext&) = delete;
+  ScopedGameContext& operator=(const ScopedGameContext&) = delete;
+
+ private:
+  GameContext* previous_;
+};
+
+}  // namespace world

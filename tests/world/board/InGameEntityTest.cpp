@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+
+using namespace world;
+using namespace boardtest;
+
+namespace {
+
+class InGameEntityTest : public BoardTest {};
+
+TEST_F(InGameEntityTest, FootprintAndNeighbourhoodQueries) {
+  auto* grid = board();
+  auto* small = place(grid, 0, 0, "forest_Rock");
+  EXPECT_EQ(coords(small->AdjacentSquares()), (Coords{{1, 0}, {0, 1}}));
+  EXPECT_EQ(coords(small->DiagonalSquares()), (Coords{{1, 1}}));
+
+  auto* big = place<Enormous>(grid, 1, 1, "forest_Troll", {2, 2});
+  EXPECT_EQ(coords(big->CurrentSquares()), (Coords{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(coords(big->TopSquares()), (Coords{{1, 1}, {2, 1}}));
+  EXPECT_EQ(coords(big->RightSquares()), (Coords{{2, 1}, {2, 2}}));
+  EXPECT_EQ(coords(big->AdjacentSquares()), (Coords{{1, 0}, {2, 0}, {3, 1}, {3, 2}, {0, 1}, {0, 2}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(coords(big->DiagonalSquares()), (Coords{{0, 0}, {3, 0}, {0, 3}, {3, 3}}));
+  EXPECT_EQ(coords(big->DiagonalAndAdjacentSquares()).size(), 12u);
+  EXPECT_EQ(coords({big->CornerSquare(Direction::NORTH_EAST), big->CornerSquare(Direction::SOUTH_EAST),
+                    big->CornerSquare(Direction::SOUTH_WEST), big->CornerSquare(Direction::NORTH_WEST)}),
+            (Coords{{2, 1}, {2, 2}, {1, 2}, {1, 1}}));
+  EXPECT_EQ(big->CornerSquare(Direction::NORTH), nullptr);
+
+  auto* loose = entity("forest_Tree");
+  EXPECT_TRUE(loose->CurrentSquares().empty());
+  EXPECT_TRUE(loose->AdjacentSquares().empty());
+}
+
+TEST_F(InGameEntityTest, TurnLockCountsAndHonoursTheGlobalLock) {
+  auto* e = entity("forest_Goblin");
+  e->UnlockTurn();
+  EXPECT_FALSE(e->TurnLocked()) << "the counter never goes below 0";
+  e->LockTurn();
+  e->LockTurn();
+  e->UnlockTurn();
+  EXPECT_TRUE(e->TurnLocked());
+  e->UnlockTurn();
+  EXPECT_FALSE(e->TurnLocked());
+  GameData::turnLocked = 1;
+  EXPECT_TRUE(e->TurnLocked());
+}
+
+TEST_F(InGameEntityTest, MoveTimeIsFastOffTheHeroBoard) {
+  auto* grid = board();
+  auto* other = board();
+  hero(grid, 0, 7);
+  auto* here = place(grid, 3, 3, "forest_Goblin");
+  auto* there = place(other, 3, 3, "forest_Goblin");
+  EXPECT_FLOAT_EQ(here->MoveTime(), 12);
+  EXPECT_FLOAT_EQ(there->MoveTime(), 100);
+  EXPECT_FLOAT_EQ(entity("forest_Bat")->MoveTime(), 12) << "not placed";
+}
+
+TEST_F(InGameEntityTest, SpeedLimitsTheSquaresMoved) {
+  const std::vector<std::tuple<int, int, int, int>> cases = {
+      // destination row, speed, expected row after the move, expected steps
+      {3, 2, 5, 3}, {6, 2, 6, 2}, {3, 0, 7, 1}, {3, -4, 7, 1}};
+  for (auto [destinationRow, speed, expectedRow, steps] : cases) {
+    auto* grid = board();
+    hero(grid, 0, 0);
+    auto* walker = place<Character>(grid, 2, 7, "forest_Goblin");
+    Journal journal;
+    log(walker, journal);
+    ASSERT_TRUE(walker->MoveToSquare(grid->Square(2, destinationRow), speed));
+    EXPECT_TRUE(driver.runUntil([&] { return !walker->IsAnimated(); }, 5));
+    EXPECT_EQ(walker->CurrentSquare(), grid->Square(2, expectedRow)) << "speed " << speed;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnMoveStep(0)") +
+                  std::count(journal.begin(), journal.end(), "OnMoveStep(8)"),
+              steps);
+    EXPECT_EQ(journal.back(), "AfterMoveFinish");
+    EXPECT_EQ(grid->Square(2, expectedRow)->Character(), walker);
+    if (expectedRow != 7) {
+      EXPECT_EQ(grid->Square(2, 7)->Character(), nullptr) << "the start square is left";
+    }
+  }
+}
+
+TEST_F(InGameEntityTest, AHeroStepFiresEventsPlaysSoundsAndStomps) {
+  auto* grid = board();
+  auto* h = hero(grid, 2, 7);
+  auto* puddle = entity<Surface>("base_Puddle");
+  grid->PlaceInGameEntity(grid->Square(2, 6), puddle);
+  Journal journal, puddleSees;
+  log(puddle, puddleSees);
+  log(h, journal)->action = [&](const std::string& id) { journal.push_back("  animated " + std::to_string(h->IsAnimated())); (void)id; };
+  context.calls.clear();
+
+  ASSERT_TRUE(h->MoveToSquare(grid->Square(2, 6), 1));
+  EXPECT_TRUE(h->IsAnimated());
+  EXPECT_TRUE(driver.runUntil([&] { return !h->IsAnimated(); }, 2));
+  EXPECT_EQ(journal, (Journal{"OnMoveStart(0)", "  animated 1", "OnMoveStep(8)", "  animated 1", "OnMoveStep(0)",
+                              "  animated 1", "IgnoreSurface", "  animated 1", "OnMoveFinish", "  animated 0", "AfterMoveFinish", "  animated 0"}));
+  EXPECT_EQ(context.calls, (Journal{"Sound Move", "Sound Move"}));
+  EXPECT_EQ(puddleSees, (Journal{"SquareIsStomped"}));
+  EXPECT_EQ(h->object()->parent(), grid->Square(2, 6)->object());
+  EXPECT_EQ(h->object()->worldPosition(), grid->Square(2, 6)->object()->worldPosition());
+  EXPECT_EQ(h->SortingOrder(), 61) << "a finished move sets 10 x row + 1";
+}
+
+TEST_F(InGameEntityTest, AMoveEndsEarlyWhenTheNextSquareIsTaken) {
+  auto* grid = board();
+  hero(grid, 5, 0);
+  auto* walker = place<Character>(grid, 0, 7, "forest_Goblin");
+  Journal journal;
+  log(walker, journal);
+  ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 3), 4));
+  driver.step(1);
+  grid->PlaceInGameEntity(grid->Square(0, 5), entity<Character>("forest_Bat"));
+  EXPECT_TRUE(driver.runUntil([&] { return !walker->IsAnimated(); }, 5));
+  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 6));
+  EXPECT_EQ(journal.back(), "AfterMoveFinish");
+  EXPECT_EQ(journal[journal.size() - 2], "OnMoveFinish");
+}
+
+TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectCompletesAtOnce) {
+  auto* grid = board();
+  hero(grid, 5, 0);
+  auto* walker = place<Character>(grid, 0, 7, "forest_Goblin");
+  Journal journal;
+  log(walker, journal);
+  walker->object()->setActive(false);
+  ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 5), 3));
+  EXPECT_FALSE(walker->IsAnimated()) << "nothing would ever clear it";
+  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 5));
+  EXPECT_EQ(grid->Square(0, 5)->Character(), walker);
+  EXPECT_EQ(grid->Square(0, 7)->Character(), nullptr);
+  EXPECT_EQ(journal, (Journal{"OnMoveStart(0)", "OnMoveStep(8)", "OnMoveStep(0)", "OnMoveStep(0)", "OnMoveFinish",
+                              "AfterMoveFinish"}));
+
+  // Deactivated on its way: the rest of the move completes at once too.
+  walker->object()->setActive(true);
+  ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 2), 3));
+  driver.step(2);
+  walker->object()->setActive(false);
+  EXPECT_FALSE(walker->IsAnimated());
+  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 2));
+}
+
+TEST_F(InGameEntityTest, PlacementAddsARowBandAndMovesSetIt) {
+  auto* grid = board();
+  auto* rock = entity("forest_Rock");
+  rock->SetSortingLayerOrder(5);
+  grid->PlaceInGameEntity(grid->Square(1, 3), rock);
+  EXPECT_EQ(rock->SortingOrder(), 35);
+  grid->PlaceInGameEntity(grid->Square(2, 3), rock);
+  EXPECT_EQ(rock->SortingOrder(), 65) << "the order is added to, not set";
+  auto* grass = entity("forest_Grass", {1, 1}, true);
+  grass->SetSortingLayerOrder(5);
+  grid->PlaceInGameEntity(grid->Square(1, 3), grass);
+  EXPECT_EQ(grass->SortingOrder(), 34) << "a walkable element is drawn behind a character";
+  auto* big = place<Enormous>(grid, 3, 4, "forest_Troll", {2, 2});
+  EXPECT_EQ(big->SortingOrder(), 50) << "the bottom footprint row counts";
+}
+
+TEST_F(InGameEntityTest, OnlyALyingLootMovesToTheLootLayer) {
+  struct Case {
+    const char* type;
+    bool owned;
+    const char* layer;
+  };
+  for (const Case& c : {Case{"weapon", false, "Loot"}, Case{"rune", false, "Default"}, Case{"collectible", false, "Default"},
+                        Case{"weapon", true, "Default"}}) {
+    auto* loot = entity<Loot>("base_Sword");
+    loot->getComponent<Loot>()->type = c.type;
+    loot->getComponent<Loot>()->owned = c.owned;
+    loot->SetSortingLayerOrder(20);
+    EXPECT_EQ(loot->SortingLayer(), c.layer) << c.type << (c.owned ? " owned" : "");
+    EXPECT_EQ(loot->SortingOrder(), 20);
+  }
+}
+
+TEST_F(InGameEntityTest, DestroyEmptiesItsOwnSlotOnEveryFootprintSquare) {
+  auto* grid = board();
+  auto* troll = place<Enormous>(grid, 1, 1, "forest_Troll", {2, 2});
+  auto* grass = place(grid, 1, 1, "forest_Grass", {1, 1}, true);
+  troll->Destroy();
+  for (Square* s : {grid->Square(1, 1), grid->Square(2, 1), grid->Square(1, 2), grid->Square(2, 2)})
+    EXPECT_EQ(s->Character(), nullptr);
+  EXPECT_EQ(grid->Square(1, 1)->Element(), grass);
+  driver.step();
+  EXPECT_EQ(grid->Characters().size(), 0u);
+}
+
+}  // namespace
