@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
+#include "world/level/Boss.h"
+#include "world/level/LevelTemplate.h"
 #include "world/registry/DepositableManager.h"
 #include "world/registry/ElementsManager.h"
 #include "world/registry/MaterialManager.h"
@@ -32,6 +34,9 @@ void registerWorldComponents() {
   registry.add<GridWorld>("GridWorld");
   registry.add<LootLight>("LootLight");
   registry.add<Arrow>("Arrow");
+  // levels
+  registry.add<LevelTemplate>("LevelTemplate");
+  registry.add<Boss>("Boss");
 }
 
 }  // namespace world

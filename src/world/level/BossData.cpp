@@ -1,0 +1,31 @@
+#include "world/level/BossData.h"
+
+#include "engine/Log.h"
+
+namespace world {
+
+std::shared_ptr<const BossData> BossData::FromTemplate(
+    const std::string& bossId, const std::shared_ptr<const engine::Template>& prefab) {
+  if (!prefab) {
+    engine::Log::error("Boss " + bossId + " has no template: its stage is an ordinary one");
+    return nullptr;
+  }
+  const nlohmann::json* record = prefab->component("Boss");
+  if (!record) {
+    engine::Log::error("Boss " + bossId + " has no Boss component: its stage is an ordinary one");
+    return nullptr;
+  }
+  auto boss = std::make_shared<BossData>();
+  boss->id = bossId;
+  if (auto levels = record->find("bossLevels"); levels != record->end() && levels->is_array()) {
+    for (const auto& path : *levels)
+      if (path.is_string())
+        if (auto level = LevelTemplate::Load(path.get<std::string>())) boss->bossLevels.push_back(level);
+  }
+  if (auto award = record->find("awardLevel"); award != record->end() && award->is_string() &&
+                                               !award->get<std::string>().empty())
+    boss->awardLevel = LevelTemplate::Load(award->get<std::string>());
+  return boss;
+}
+
+}  // namespace world
