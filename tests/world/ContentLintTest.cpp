@@ -17,6 +17,11 @@
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "world/WorldComponents.h"
+#include "world/level/BossData.h"
+#include "world/level/LevelForSeedV1.h"
+#include "world/level/LevelTemplate.h"
+#include "world/level/LevelToken.h"
+#include "world/level/SplitText.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -40,6 +45,9 @@ struct ReferenceField {
 };
 const ReferenceField kReferenceFields[] = {
     {"SpriteManager", "sprites[].sprite", RefKind::Sprite},
+    {"Boss", "sprite", RefKind::Sprite},
+    {"Boss", "bossLevels[]", RefKind::TemplatePath},
+    {"Boss", "awardLevel", RefKind::TemplatePath},
 };
 
 struct Pack {
@@ -194,14 +202,96 @@ TEST_F(ContentLint, BoardObjectTemplatesHaveUniqueIdsTheRegistriesCanFind) {
   }
 }
 
-// Level templates: their rows text must hold a token for every square of their board, and every
-// token must name an existing template. Level loading does not exist yet; its checks go here,
-// and until then a level template in the pack fails so that it is not left unchecked.
-TEST_F(ContentLint, LevelTemplatesFitTheirBoard) {
+// Level templates: a rows text with a line for every row of the board the level fills (all
+// but the bottom row) and a token for every column, so that mirrored lines keep their length;
+// blanks around a token would change what it names; every token names an existing template.
+TEST_F(ContentLint, LevelTemplatesFitTheirBoardAndNameExistingTemplates) {
+  auto board = engine::Resources::loadTemplate("Base/Board/Grid");
+  ASSERT_TRUE(board);
+  auto size = [&](const char* field, int fallback) {
+    auto value = board->field("GridWorld", field);
+    return value && value->is_number_integer() ? value->get<int>() : fallback;
+  };
+  const int cols = size("cols", 6), rows = size("rows", 8);
+  int checked = 0;
+  for (const auto& file : pack.templates) {
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    if (!loaded || !loaded->hasComponent("LevelTemplate")) continue;
+    auto level = world::LevelTemplate::Load(stem(file));
+    ASSERT_TRUE(level) << slashed(file);
+    ++checked;
+    auto lines = world::SplitText(level->Rows(), '\n');
+    EXPECT_EQ(static_cast<int>(lines.size()), rows - 1) << slashed(file) << ": one line per row but the bottom one";
+    for (const auto& line : lines) {
+      auto tokens = world::SplitText(line, ',');
+      EXPECT_EQ(static_cast<int>(tokens.size()), cols) << slashed(file) << ": line \"" << line << "\"";
+      for (const auto& token : tokens) {
+        if (token == "o") continue;
+        auto parsed = world::LevelToken::Parse(token);
+        EXPECT_TRUE(parsed.kind != world::LevelToken::Kind::Empty && token == world::LevelForSeedV1::Tokens(token, false)[0])
+            << slashed(file) << ": token \"" << token << "\" has blanks or is empty";
+        const char* folder = parsed.kind == world::LevelToken::Kind::Character ? "Characters"
+                             : parsed.kind == world::LevelToken::Kind::Loot    ? "Loots"
+                                                                               : "Elements";
+        std::string box = parsed.id.substr(0, parsed.id.find('_'));
+        EXPECT_TRUE(engine::ContentFolder::find(box + "/" + folder + "/" + parsed.id + ".json"))
+            << slashed(file) << ": no template for the token \"" << token << "\"";
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// Every environment the ordinary levels name can be opened (on stage 1 too), stood in and
+// closed, so the bounded redraws of the plan never run out on the pack.
+TEST_F(ContentLint, EveryEnvironmentHasOpeningMiddleAndEndingLevels) {
+  struct Kinds {
+    bool opens = false, opensStageOne = false, middle = false, ending = false;
+  };
+  std::map<std::string, Kinds> environments;
   for (const auto& file : pack.templates) {
     auto part = file.begin();
-    if (++part != file.end() && part->string() == "Levels")
-      ADD_FAILURE() << slashed(file) << ": level templates are not checked yet";
+    if (++part == file.end() || part->string() != "Levels") continue;
+    auto level = world::LevelTemplate::Load(stem(file));
+    ASSERT_TRUE(level) << slashed(file) << " is not a level template";
+    EXPECT_FALSE(level->Environment().empty()) << slashed(file);
+    auto& kinds = environments[level->Environment()];
+    const std::string& previous = level->PreviousEnvironment();
+    kinds.opens |= level->IsStartingLevel();
+    kinds.opensStageOne |= level->IsStartingLevel() && (previous.empty() || previous == "OnlyForStarting");
+    kinds.middle |= level->IsMiddleLevel();
+    kinds.ending |= level->IsEndingLevel();
+  }
+  EXPECT_FALSE(environments.empty());
+  for (const auto& [environment, kinds] : environments) {
+    EXPECT_TRUE(kinds.opens && kinds.opensStageOne) << environment << " has no level that opens it";
+    EXPECT_TRUE(kinds.middle) << environment << " has no middle level";
+    EXPECT_TRUE(kinds.ending) << environment << " has no ending level";
+  }
+}
+
+// A boss names level templates for its stages, and its environment has ordinary levels too
+// (the stages before the boss stage are played there).
+TEST_F(ContentLint, BossesNameTheirLevels) {
+  for (const auto& file : pack.templates) {
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    if (!loaded || !loaded->hasComponent("Boss")) continue;
+    auto boss = world::BossData::FromTemplate(loaded->name(), loaded);
+    ASSERT_TRUE(boss) << slashed(file);
+    EXPECT_FALSE(boss->BossLevels().empty()) << slashed(file) << ": no boss level";
+    EXPECT_TRUE(boss->AwardLevel()) << slashed(file) << ": no award level";
+    for (const auto& level : boss->BossLevels()) {
+      auto part = fs::path(level->Path()).begin();
+      EXPECT_NE((++part)->string(), "Levels") << level->Path() << ": boss levels stay out of Levels";
+      bool ordinary = false;
+      for (const auto& other : pack.templates) {
+        auto otherPart = other.begin();
+        if (++otherPart == other.end() || otherPart->string() != "Levels") continue;
+        auto candidate = world::LevelTemplate::Load(stem(other));
+        ordinary |= candidate && candidate->Environment() == level->Environment();
+      }
+      EXPECT_TRUE(ordinary) << level->Path() << ": no ordinary level in " << level->Environment();
+    }
   }
 }
 
