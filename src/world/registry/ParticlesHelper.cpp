@@ -1,0 +1,38 @@
+#include "world/registry/ParticlesHelper.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace world {
+
+namespace {
+void attach(engine::Object& particles, const char* className) {
+  engine::ComponentRegistry::instance().findOrAdd(particles, className);
+}
+}  // namespace
+
+void ParticlesHelper::EmitParticles(engine::Object* particles, engine::Vec3 worldPosition) {
+  if (!particles) return;
+  particles->setWorldPosition(worldPosition);
+  particles->setActive(true);
+  attach(*particles, "AutoDestroyParticles");
+}
+
+void ParticlesHelper::EmitParticles(engine::Object* particles, engine::Object* parent) {
+  if (!particles) return;
+  placeUnder(*particles, parent);
+  attach(*particles, "AutoDestroyParticles");
+}
+
+void ParticlesHelper::EmitThenHideParticles(engine::Object* particles, engine::Object* parent) {
+  if (!particles) return;
+  placeUnder(*particles, parent);
+  attach(*particles, "AutoHideParticles");
+}
+
+void ParticlesHelper::placeUnder(engine::Object& particles, engine::Object* parent) {
+  particles.setParent(parent, false);
+  particles.localPosition = {0, 0, 0};
+  particles.setActive(true);
+}
+
+}  // namespace world

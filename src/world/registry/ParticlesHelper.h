@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Object.h"
+#include "engine/Vector.h"
+
+namespace world {
+
+// Starts a particle object that already exists and arranges its end: destroyed when its
+// particles are over, or only hidden so that it can be emitted again. The end is the job of
+// the components "AutoDestroyParticles" and "AutoHideParticles", found by class name.
+class ParticlesHelper {
+ public:
+  static void EmitParticles(engine::Object* particles, engine::Vec3 worldPosition);
+  static void EmitParticles(engine::Object* particles, engine::Object* parent);
+  static void EmitThenHideParticles(engine::Object* particles, engine::Object* parent);
+
+ private:
+  static void placeUnder(engine::Object& particles, engine::Object* parent);
+};
+
+}  // namespace world

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Runtime.h"
+#include "world/registry/ParticlesHelper.h"
+
+using engine::Object;
+using world::ParticlesHelper;
+
+namespace {
+
+struct FakeAutoDestroy : engine::Component {};
+struct FakeAutoHide : engine::Component {};
+
+class ParticlesHelperTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::ComponentRegistry::instance().add<FakeAutoDestroy>("AutoDestroyParticles");
+    engine::ComponentRegistry::instance().add<FakeAutoHide>("AutoHideParticles");
+  }
+  engine::Runtime runtime;
+  Object* particles = [] {
+    Object* o = Object::create("Sparks");
+    o->localPosition = {4, 4, 4};
+    o->setActive(false);
+    return o;
+  }();
+  Object* parent = [] {
+    Object* o = Object::create("Hero");
+    o->localPosition = {1, 2, 0};
+    return o;
+  }();
+};
+
+TEST_F(ParticlesHelperTest, EmittingAtAPositionActivatesAndArrangesTheDestruction) {
+  ParticlesHelper::EmitParticles(particles, engine::Vec3{3, -1, 0});
+  EXPECT_EQ(particles->worldPosition(), (engine::Vec3{3, -1, 0}));
+  EXPECT_TRUE(particles->activeSelf());
+  EXPECT_EQ(particles->getComponents<FakeAutoDestroy>().size(), 1u);
+}
+
+TEST_F(ParticlesHelperTest, EmittingUnderAParentCentresItThere) {
+  ParticlesHelper::EmitParticles(particles, parent);
+  EXPECT_EQ(particles->parent(), parent);
+  EXPECT_EQ(particles->worldPosition(), (engine::Vec3{1, 2, 0}));
+  EXPECT_TRUE(particles->activeInHierarchy());
+  EXPECT_TRUE(particles->getComponent<FakeAutoDestroy>());
+}
+
+TEST_F(ParticlesHelperTest, ReEmittingHiddenParticlesKeepsOneHider) {
+  ParticlesHelper::EmitThenHideParticles(particles, parent);
+  particles->setActive(false);
+  ParticlesHelper::EmitThenHideParticles(particles, parent);
+  EXPECT_TRUE(particles->activeSelf());
+  EXPECT_EQ(particles->getComponents<FakeAutoHide>().size(), 1u);
+  EXPECT_FALSE(particles->getComponent<FakeAutoDestroy>());
+}
+
+}  // namespace
