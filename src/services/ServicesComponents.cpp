@@ -1,13 +1,18 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/AudioSource.h"
 #include "services/RequireBox.h"
+#include "services/SoundManager.h"
 
 namespace services {
 
 void registerServicesComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<RequireBox>("RequireBox");
+  registry.add<SoundManager>("SoundManager");
+  // The engine registers none of its own; the sound manager's template needs this one.
+  registry.add<engine::AudioSource>("AudioSource");
 }
 
 }  // namespace services
