@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
 #include "engine/RecordingAudioBackend.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/ScopeExit.h"
 #include "engine/SoundLibrary.h"
+#include "engine/Template.h"
 #include "services/PreferencesHelper.h"
 #include "services/RunEnvironment.h"
 #include "services/ServicesComponents.h"
@@ -23,8 +25,8 @@ using Kind = RecordingAudioBackend::Kind;
 
 namespace {
 
-// Draws given values in turn: the ends of a range, or a chosen index.
-class ScriptedRandom : public engine::RandomSource {
+// Hands out given draws in turn (the lower bound once they run out) and notes the ranges asked.
+class RecordingRandom : public engine::RandomSource {
  public:
   std::vector<float> floats;
   std::vector<int> ints;
@@ -60,8 +62,12 @@ class SoundManagerTest : public ::testing::Test {
     RunEnvironment::IsAwardLevel = nullptr;
   }
 
+  // The manager as the home scene authors it: both sources, every sound and music the code names.
   SoundManager* makeManager() {
-    auto t = engine::Resources::loadTemplate("Managers/SoundManager");
+    std::ifstream in(std::string(UPWARD_TEST_FIXTURES) + "/sound/SoundManager.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto t = engine::Template::parse(text.str(), "SoundManager.json");
     return t ? t->instantiate()->getComponent<SoundManager>() : nullptr;
   }
   std::vector<std::string> lines(Kind kind, const std::string& voice) const {
@@ -78,7 +84,7 @@ class SoundManagerTest : public ::testing::Test {
   testsupport::TempDataFolder folder;
   RecordingAudioBackend backend;
   engine::ScopedAudioBackend scoped{backend};
-  ScriptedRandom random;
+  RecordingRandom random;
   engine::ScopedRandom scopedRandom{random};
   engine::Runtime runtime;
   engine::FrameDriver driver{runtime};
