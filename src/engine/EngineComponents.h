@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the engine's own component classes (SpriteRenderer, TextRenderer, Animator,
+// ParticleSystem, Camera, BoxCollider2D) so templates can name them. Safe to call again.
+void registerEngineComponents();
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Physics2D.h"
+#include "engine/Runtime.h"
+
+using engine::BoxCollider2D;
+using engine::Object;
+using engine::Physics2D;
+
+namespace {
+
+class Physics2DTest : public ::testing::Test {
+ protected:
+  BoxCollider2D* box(const std::string& name, engine::Vec3 position, Object* parent = nullptr) {
+    auto* object = Object::create(name, parent);
+    object->localPosition = position;
+    return object->addComponent<BoxCollider2D>();
+  }
+  std::vector<std::string> hitNames(engine::Vec2 point) const {
+    std::vector<std::string> names;
+    for (auto* c : Physics2D::overlapPoint(point)) names.push_back(c->object()->name);
+    return names;
+  }
+  engine::Runtime runtime;
+};
+
+TEST_F(Physics2DTest, PointsHitBoxesThroughTheirTransform) {
+  Object* board = Object::create("board");
+  board->localPosition = {10, 0, 0};
+  board->localScale = {0.5f, 0.5f, 1};
+  box("square", {2, 2, 0}, board);  // world centre (11, 1), half a unit wide
+  auto* wide = box("wide", {0, 10, 0});
+  wide->size = {4, 1};
+  wide->offset = {1, 0};  // covers x in [-1, 3]
+  auto* turned = box("turned", {0, -10, 0});
+  turned->size = {4, 1};
+  turned->object()->localRotation = 90;  // now tall: y in [-12, -8]
+
+  struct Case {
+    engine::Vec2 point;
+    std::vector<std::string> hits;
+  } cases[] = {
+      {{11, 1}, {"square"}},        {{11.24f, 1.24f}, {"square"}}, {{11.3f, 1}, {}},
+      {{-1, 10}, {"wide"}},         {{3, 10.5f}, {"wide"}},        {{-1.1f, 10}, {}},
+      {{0, -11.9f}, {"turned"}},    {{1.5f, -10}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hitNames(c.point), c.hits) << c.point.x << "," << c.point.y;
+}
+
+TEST_F(Physics2DTest, TopmostFirstAndOnlyLiveColliders) {
+  box("square", {0, 0, 0});
+  box("character", {0, 0, 0});   // newer, same depth: on top
+  box("noClickZone", {0, 0, -1});  // nearer the camera
+  box("off", {0, 0, 0})->setEnabled(false);
+  box("hidden", {0, 0, 0})->object()->setActive(false);
+  box("flat", {0, 0, 0})->object()->localScale = {0, 0, 1};
+  box("gone", {0, 0, 0})->object()->destroy();
+  EXPECT_EQ(hitNames({0.1f, 0.1f}), (std::vector<std::string>{"noClickZone", "character", "square"}));
+}
+
+}  // namespace
