@@ -4,6 +4,7 @@
 #include "engine/AudioSource.h"
 #include "services/RequireBox.h"
 #include "services/SoundManager.h"
+#include "services/TutorialManager.h"
 
 namespace services {
 
@@ -11,6 +12,7 @@ void registerServicesComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<RequireBox>("RequireBox");
   registry.add<SoundManager>("SoundManager");
+  registry.add<TutorialManager>("TutorialManager");
   // The engine registers none of its own; the sound manager's template needs this one.
   registry.add<engine::AudioSource>("AudioSource");
 }
