@@ -26,8 +26,6 @@ struct HealthHooks {
   // Colours the object's sprite (the hit flash); withHead also reaches a child named "Head"
   // when the object has no sprite of its own.
   std::function<void(engine::Object& object, float r, float g, float b, float a, bool withHead)> tintSprite;
-  // The sprite id of an object's main sprite, for the killer record.
-  std::function<std::string(const engine::Object& object)> spriteOf;
   // Fires an event on every computer character; empty while there is no characters' manager.
   std::function<void(const std::string& eventId, EventArgs& args)> dispatchToComputerCharacters;
   // A blow by another object left this one alive (the revenge rule of the turn layer).

@@ -9,7 +9,7 @@
 #include "world/core/Entity.h"
 #include "world/core/IntObject.h"
 #include "world/health/DamageObject.h"
-#include "world/health/DeathRecord.h"
+#include "world/health/KillerArgument.h"
 #include "world/health/HealthHooks.h"
 
 namespace world {
@@ -111,7 +111,7 @@ void IsAlive::TakeDamage(const std::shared_ptr<DamageObject>& damage) {
     if (self) self->FireEvent("BeforeDeath", EventArgs(source));
     if (healthPoints == 0) {
       Tint(1, 1, 1, false);
-      auto killer = std::make_shared<DeathRecord>(damage->Source(), damage->Types());
+      auto killer = std::make_shared<KillerArgument>(EntitySimpleStruct(damage->Source(), damage->Types()));
       if (self) self->FireEvent("Death", EventArgs(killer));
     }
   } else if (source && self && source != self && hooks.survivedBlowFrom) {

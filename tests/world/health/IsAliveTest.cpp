@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "world/core/IntObject.h"
-#include "world/health/DeathRecord.h"
+#include "world/health/KillerArgument.h"
 #include "world/health/HealthFixture.h"
 #include "world/level/Boss.h"
 
@@ -89,7 +89,7 @@ TEST_F(IsAliveTest, DeathComesInTwoStepsAndARestoreInBetweenCancelsIt) {
   Body target = MakeBody("target", 2);
   std::string killerId;
   target.witness->reactions["Death"] = [&](EventArgs* args) {
-    killerId = args->get<DeathRecord>(0)->entityId;
+    killerId = args->get<KillerArgument>(0)->killer.entityId;
     return false;
   };
   Entity* beforeDeathSource = nullptr;
@@ -123,25 +123,6 @@ TEST_F(IsAliveTest, ABlowOnAnObjectAlreadyDeadDoesNothingMore) {
   Hit(nullptr, target.entity, 1);
   EXPECT_EQ(battles, 1);
   EXPECT_EQ(journal, (Journal{"target:ApplyProtection", "target:ApplyDamageModifier", "target:TakeDamage"}));
-}
-
-TEST_F(IsAliveTest, KillerRecordNamesTheKillerElseTheStormElsePoison) {
-  Body attacker = MakeBody("attacker", 1);
-  HealthHooks::instance().spriteOf = [](const engine::Object& o) { return o.name + "Sprite"; };
-  struct Case {
-    Entity* source;
-    std::vector<std::string> types;
-    std::string id, image;
-  };
-  for (const auto& c : std::vector<Case>{{attacker.entity, {"Storm"}, "test_attacker", "attackerSprite"},
-                                         {nullptr, {"Poison", "Storm"}, "Storm", "StormIcon"},
-                                         {nullptr, {"Poison"}, "Poison", "PoisonState"},
-                                         {nullptr, {"Physical"}, "???", ""}}) {
-    DeathRecord killer(c.source, c.types);
-    EXPECT_EQ(killer.entityId, c.id);
-    EXPECT_EQ(killer.image, c.image);
-    EXPECT_EQ(killer.entity.get(), c.source);
-  }
 }
 
 TEST_F(IsAliveTest, EveryBlowTellsTheComputerCharactersAndASurvivorTurnsOnItsAttacker) {

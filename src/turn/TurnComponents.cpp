@@ -1,0 +1,28 @@
+#include "turn/TurnComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "turn/TurnContext.h"
+#include "turn/characters/Character.h"
+#include "turn/characters/CharactersManager.h"
+#include "turn/characters/Hero.h"
+#include "turn/characters/PNJ.h"
+#include "turn/characters/TurnCounter.h"
+#include "world/health/HealthHooks.h"
+
+namespace turn {
+
+void registerTurnComponents() {
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<Character>("Character");
+  registry.add<Hero>("Hero");
+  registry.add<PNJ>("PNJ");
+  registry.add<CharactersManager>("CharactersManager");
+  registry.add<TurnCounter>("TurnCounter");
+
+  world::HealthHooks::instance().heroTookDamage = [](world::Entity&) {
+    auto& context = TurnContext::instance();
+    if (context.ControllerExists()) context.DisplayTutorial("HealthAndMana");
+  };
+}
+
+}  // namespace turn

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/Signal.h"
+
+namespace world {
+class GridWorld;
+struct EntitySimpleStruct;
+}  // namespace world
+
+namespace turn {
+
+// What the characters ask of the run around them that later parts of the game own: the game
+// controller's turn calls and its storm, the rune points, the games service and the tutorial
+// prompts. The controller installs the real one; tests install a fake. This base answers
+// "nothing": no controller, no storm, nothing shown or counted.
+class TurnContext {
+ public:
+  virtual ~TurnContext() = default;
+
+  static TurnContext& instance();
+  // Installs a context (null restores the do-nothing one); the caller keeps ownership.
+  static void set(TurnContext* context);
+
+  // --- the game controller
+  virtual bool ControllerExists() { return false; }
+  virtual world::GridWorld* MainGrid() { return nullptr; }
+  // Every computer character has played: the controller starts the next hero turn.
+  virtual void EndIATurn() {}
+  virtual void NewTurn() {}
+  virtual void SetIsHeroTurn(bool) {}
+  virtual void ReviveScreen(const world::EntitySimpleStruct&) {}
+  virtual void GameOver(const world::EntitySimpleStruct&) {}
+  virtual bool StormIsVisible() { return false; }
+
+  // --- rewards and services
+  virtual void AddRunicPoints(int) {}
+  // One more creature destroyed, for each achievement that counts them.
+  virtual void CreatureDestroyed() {}
+  virtual void DisplayTutorial(const std::string&) {}
+};
+
+// Installs a context while it lives (tests).
+class ScopedTurnContext {
+ public:
+  explicit ScopedTurnContext(TurnContext& context);
+  ~ScopedTurnContext();
+  ScopedTurnContext(const ScopedTurnContext&) = delete;
+  ScopedTurnContext& operator=(const ScopedTurnContext&) = delete;
+
+ private:
+  TurnContext* previous_;
+};
+
+// The game controller's notifications that characters listen to; the controller raises them.
+struct GameControllerSignals {
+  // A new stage's board was built.
+  static inline engine::Signal<> OnNewLevel;
+  // A hero turn began.
+  static inline engine::Signal<> OnHeroTurnStart;
+};
+
+}  // namespace turn
