@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/AudioSource.h"
+#include "services/GamesServiceConnection.h"
 #include "services/RequireBox.h"
 #include "services/SoundManager.h"
 #include "services/TutorialManager.h"
@@ -12,6 +13,7 @@ void registerServicesComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<RequireBox>("RequireBox");
   registry.add<SoundManager>("SoundManager");
+  registry.add<GamesServiceConnection>("GamesServiceConnection");
   registry.add<TutorialManager>("TutorialManager");
   // The engine registers none of its own; the sound manager's template needs this one.
   registry.add<engine::AudioSource>("AudioSource");
