@@ -386,7 +386,9 @@ void GridWorld::StartBounce(engine::Object& element) {
 
 // A bounce whose element is destroyed never completes: the hero must not stay animated.
 engine::Routine GridWorld::BounceGuard(engine::Handle<engine::Object> element, engine::Handle<InGameEntity> hero) {
-  co_await engine::WaitWhile{[element] { return element.get() && engine::tweens().isTweening(*element.get()); }};
+  // A named wait: g++ 12 destroys a temporary awaitable's non-trivial captures twice.
+  engine::WaitWhile landing{[element] { return element.get() && engine::tweens().isTweening(*element.get()); }};
+  co_await landing;
   if (!element.get())
     if (InGameEntity* h = hero.get()) h->SetIsAnimated(false);
 }

@@ -1,5 +1,8 @@
 #include "world/board/Square.h"
 
+#include <map>
+
+#include "engine/ContentFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "world/GameContext.h"
@@ -19,6 +22,17 @@ void addIf(std::vector<Square*>& list, Square* square, bool condition) {
 // Environment names come from content and saves: keep them to one plain path element.
 bool isPlainName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+// The environment's ground, looked up once per content folder: every square of a board asks.
+std::shared_ptr<const engine::Template> environmentGround(const std::string& environment) {
+  static std::map<std::string, std::shared_ptr<const engine::Template>> grounds;
+  const std::string key = engine::ContentFolder::path().string() + "|" + environment;
+  auto found = grounds.find(key);
+  if (found != grounds.end()) return found->second;
+  auto ground = engine::Resources::loadTemplate(environment + "/" + environment + "_Ground");
+  grounds[key] = ground;
+  return ground;
 }
 
 }  // namespace
@@ -235,7 +249,7 @@ void Square::CreateGround(const std::string& environment) {
       engine::Log::error("No ground for the environment \"" + environment + "\"");
       return;
     }
-    prefab = engine::Resources::loadTemplate(environment + "/" + environment + "_Ground");
+    prefab = environmentGround(environment);
   }
   if (auto* previous = ground_.get()) previous->destroy();
   ground_ = nullptr;

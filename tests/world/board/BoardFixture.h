@@ -55,6 +55,29 @@ struct Unalterable : world::GameComponent, world::UnalterableRole {
 struct Weapon : world::GameComponent, world::WeaponRole {
   bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
 };
+struct Bounce : world::GameComponent, world::BounceRole {
+  bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
+};
+
+// The roles under names templates can use.
+inline void registerTestRoles() {
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<Character>("TestCharacter");
+  registry.add<Loot>("TestLoot");
+  registry.add<Surface>("TestSurface");
+  registry.add<Breakable>("TestBreakable");
+  registry.add<Unalterable>("TestUnalterable");
+  registry.add<Bounce>("TestBounce");
+}
+
+// A board-object template built in code: an InGameEntity with the id, then the named roles.
+inline std::shared_ptr<const engine::Template> boardTemplate(const std::string& id, bool walkable,
+                                                             std::vector<std::string> roles = {}) {
+  nlohmann::json components = nlohmann::json::array();
+  components.push_back({{"type", "InGameEntity"}, {"id", id}, {"environments", "Forest"}, {"isWalkable", walkable}});
+  for (const auto& role : roles) components.push_back({{"type", role}});
+  return std::make_shared<engine::Template>(nlohmann::json{{"name", id}, {"components", components}}, id, "code:" + id);
+}
 
 // Writes every event it sees into a journal, with the direction argument when there is one,
 // and answers the events listed in `answers`.
@@ -81,6 +104,7 @@ struct FakeContext : world::GameContext {
   int numBoss = 0;
   Journal calls;
   std::function<world::InGameEntity*(const std::string&, world::Square*)> spawn;
+  std::function<world::InGameEntity*(const std::string&, world::Square*)> drop;
 
   world::InGameEntity* Hero() override { return hero; }
   int StageNumber() override { return stage; }
@@ -96,9 +120,9 @@ struct FakeContext : world::GameContext {
   void Improve(world::InGameEntity* e, int levels) override {
     calls.push_back("Improve " + e->Id() + " " + std::to_string(levels));
   }
-  world::InGameEntity* DropLoot(const std::string& id, world::Square*, bool animated, world::SeededRandom*) override {
+  world::InGameEntity* DropLoot(const std::string& id, world::Square* square, bool animated, world::SeededRandom*) override {
     calls.push_back("DropLoot " + id + (animated ? " animated" : ""));
-    return nullptr;
+    return drop ? drop(id, square) : nullptr;
   }
   void PlayGameSound(const std::string& id) override { calls.push_back("Sound " + id); }
   void Discover(const std::string& id) override { calls.push_back("Discover " + id); }
@@ -115,7 +139,18 @@ class BoardTest : public ::testing::Test {
 
   BoardTest() {
     world::registerWorldComponents();
+    registerTestRoles();
     world::GameData::Reset();
+    auto* registries = engine::Object::create("Registries");
+    elements = registries->addComponent<world::ElementsManager>();
+    surfaces = registries->addComponent<world::SurfacesManager>();
+    registries->addComponent<world::DepositableManager>();
+  }
+  world::ElementsManager* elements = nullptr;
+  world::SurfacesManager* surfaces = nullptr;
+
+  void element(const std::string& id, bool walkable = false, std::vector<std::string> roles = {}) {
+    elements->prefabsById[id] = boardTemplate(id, walkable, std::move(roles));
   }
   ~BoardTest() override { world::GameData::Reset(); }
 
