@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ParticleSystem.h"
 #include "engine/Runtime.h"
+#include "engine/TextRenderer.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
 #include "world/board/AStarPath.h"
@@ -20,6 +22,13 @@ void from_json(const nlohmann::json& j, Point& p) {
   if (!j.is_array() || j.size() != 2)
     throw nlohmann::json::type_error::create(302, "expected [columns, rows]", &j);
   p = Point(j.at(0).get<int>(), j.at(1).get<int>());
+}
+
+void InGameEntity::awake() {
+  auto* animator = getComponent<engine::Animator>();
+  animator_ = animator;
+  animatorHasMoveParameter_ = animator && animator->hasParameter("Move");
+  spriteRenderer_ = getComponent<engine::SpriteRenderer>();
 }
 
 bool InGameEntity::TurnLocked() const { return turnLocked_ > 0 || GameData::turnLocked > 0; }
@@ -193,6 +202,7 @@ engine::Vec3 InGameEntity::EndPosition(Square* target) const {
 bool InGameEntity::BeginStep() {
   Square* target = StepTarget();
   if (!target) return false;
+  if (auto* animator = animator_.get(); animator && animatorHasMoveParameter_) animator->setTrigger("Move");
   Square* from = CurrentSquare() ? CurrentSquare() : target;
   FireEvent("OnMoveStep", EventArgs(static_cast<int>(SquareHelper::WhereIs(from, target))));
   if (!moving_ || StepTarget() != target) return false;
@@ -289,13 +299,39 @@ bool InGameEntity::IsLyingLoot() const {
 }
 
 void InGameEntity::SetSortingLayerOrder(int order) {
-  if (IsLyingLoot()) sortingLayer_ = "Loot";
+  const bool lyingLoot = IsLyingLoot();
+  const int mainOrder = SortingOrder();
+  engine::SpriteRenderer* main = spriteRenderer_.get();
+  auto shift = [&](engine::Renderer& r) { r.sortingOrder = order + (r.sortingOrder - mainOrder); };
+  for (auto* sprite : object()->getComponentsInChildren<engine::SpriteRenderer>()) {
+    if (sprite == main || !sprite->enabled()) continue;
+    if (lyingLoot) sprite->sortingLayerName = "Loot";
+    shift(*sprite);
+  }
+  for (auto* particles : object()->getComponentsInChildren<engine::ParticleSystem>()) {
+    if (!particles->enabled()) continue;
+    if (lyingLoot && particles->object()->tag != "DontSetSortingLayer") particles->sortingLayerName = "Loot";
+    shift(*particles);
+  }
+  for (auto* text : object()->getComponentsInChildren<engine::TextRenderer>())
+    if (text->enabled()) shift(*text);
+  if (lyingLoot) sortingLayer_ = "Loot";
   sortingOrder_ = order;
+  if (main) {
+    if (lyingLoot) main->sortingLayerName = "Loot";
+    main->sortingOrder = order;
+  }
 }
 
-int InGameEntity::SortingOrder() const { return sortingOrder_; }
+int InGameEntity::SortingOrder() const {
+  auto* main = spriteRenderer_.get();
+  return main ? main->sortingOrder : sortingOrder_;
+}
 
-const std::string& InGameEntity::SortingLayer() const { return sortingLayer_; }
+const std::string& InGameEntity::SortingLayer() const {
+  auto* main = spriteRenderer_.get();
+  return main ? main->sortingLayerName : sortingLayer_;
+}
 
 void InGameEntity::Destroy() {
   const Slot slot = BoardSlot();

@@ -6,7 +6,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
+#include "engine/Animator.h"
 #include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
 #include "world/board/Direction.h"
 #include "world/board/Square.h"
 #include "world/core/Entity.h"
@@ -35,6 +37,7 @@ class InGameEntity : public Entity {
   bool IsAnimated() const { return isAnimated_; }
   void SetIsAnimated(bool animated) { isAnimated_ = animated; }
   bool AnimatorHasMoveParameter() const { return animatorHasMoveParameter_; }
+  engine::SpriteRenderer* SpriteRenderer() const { return spriteRenderer_.get(); }
 
   // --- turn lock
   void LockTurn() { ++turnLocked_; }
@@ -71,6 +74,8 @@ class InGameEntity : public Entity {
   void FollowPath(const std::vector<world::Square*>& path);
 
   // --- drawing
+  // Sets the main sprite's order; every other renderer of the object and its children keeps
+  // its offset to it. A lying loot moves to the "Loot" layer.
   void SetSortingLayerOrder(int order);
   int SortingOrder() const;
   const std::string& SortingLayer() const;
@@ -90,6 +95,8 @@ class InGameEntity : public Entity {
   }
 
  protected:
+  // Finds the animator and the main sprite renderer on the object.
+  void awake() override;
   // A move cut short by deactivation completes at once, so nothing waits on it for ever.
   void onDisable() override;
 
@@ -115,7 +122,9 @@ class InGameEntity : public Entity {
   bool isAnimated_ = false;
   int turnLocked_ = 0;
   bool animatorHasMoveParameter_ = false;
-  // The main sprite's layer and order, held here until the sprite renderer carries them.
+  engine::Handle<engine::Animator> animator_;
+  engine::Handle<engine::SpriteRenderer> spriteRenderer_;
+  // The layer and order of an object drawn without a sprite of its own.
   int sortingOrder_ = 0;
   std::string sortingLayer_ = "Default";
 };

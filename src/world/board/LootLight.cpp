@@ -1,6 +1,7 @@
 #include "world/board/LootLight.h"
 
 #include "engine/FieldCodecs.h"
+#include "engine/ParticleSystem.h"
 
 namespace world {
 
@@ -23,6 +24,15 @@ void LootLight::UpdateLight(const LootLightData& data) {
   startColor_ = data.color;
   subStartColor_ = data.color;
   subStartColor_.a = 1;
+  Apply();
+}
+
+void LootLight::update() { Apply(); }
+
+void LootLight::Apply() const {
+  if (auto* own = getComponent<engine::ParticleSystem>()) own->startColor = startColor_;
+  if (auto* sub = subParticleSystem.get())
+    if (auto* particles = sub->getComponent<engine::ParticleSystem>()) particles->startColor = subStartColor_;
 }
 
 }  // namespace world

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ObjectRef.h"
 #include "engine/Vector.h"
 #include "world/board/RarityLevel.h"
 
@@ -15,6 +16,8 @@ void from_json(const nlohmann::json& j, LootLightData& data);
 // The light under a lying loot, coloured by the loot's rarity.
 class LootLight : public engine::Component {
  public:
+  // The child whose particles glow with the light's colour at full alpha.
+  engine::ObjectRef subParticleSystem;
   LootLightData collectibleLight;
   LootLightData banalLight;
   LootLightData unusualLight;
@@ -29,9 +32,11 @@ class LootLight : public engine::Component {
   engine::Color StartColor() const { return startColor_; }
   engine::Color SubStartColor() const { return subStartColor_; }
 
+
   template <class T>
   static void describeFields(engine::Fields<T>& f) {
-    f.add("collectibleLight", &LootLight::collectibleLight)
+    f.add("subParticleSystem", &LootLight::subParticleSystem)
+        .add("collectibleLight", &LootLight::collectibleLight)
         .add("banalLight", &LootLight::banalLight)
         .add("unusualLight", &LootLight::unusualLight)
         .add("extraodinaryLight", &LootLight::extraodinaryLight)
@@ -39,8 +44,12 @@ class LootLight : public engine::Component {
         .add("runicLight", &LootLight::runicLight);
   }
 
+ protected:
+  // The light's own particles are looked up afresh each frame.
+  void update() override;
+
  private:
-  // Held here until the light's particle systems carry them.
+  void Apply() const;
   engine::Color startColor_{1, 1, 1, 1};
   engine::Color subStartColor_{1, 1, 1, 1};
 };

@@ -46,6 +46,10 @@ void Square::SetNeighbours(Square* above, Square* below, Square* left, Square* r
   right_ = right;
 }
 
+void Square::awake() {
+  if (engine::Object* icon = object()->findChild("SquareIcon")) squareIcon_ = icon->getComponent<engine::SpriteRenderer>();
+}
+
 void Square::onDestroy() {
   for (Square* n : {above_, below_, left_, right_}) {
     if (!n) continue;
@@ -260,16 +264,34 @@ void Square::CreateGround(const std::string& environment) {
   ground_ = ground;
 }
 
-void Square::SetAlpha(std::uint8_t alpha) { alpha_ = alpha; }
+void Square::SetAlpha(std::uint8_t alpha) {
+  alpha_ = alpha;
+  if (!childrenGathered_) {
+    childrenGathered_ = true;
+    for (auto* sprite : object()->getComponentsInChildren<engine::SpriteRenderer>())
+      if (sprite->enabled()) theChildren_.emplace_back(sprite);
+  }
+  for (const auto& child : theChildren_)
+    if (auto* sprite = child.get()) sprite->setAlpha(alpha / 255.0f);
+}
 
 void Square::ShowIcon(const std::string& sprite) {
   iconSprite_ = sprite;
   iconShown_ = true;
+  if (auto* icon = squareIcon_.get()) {
+    icon->sprite = sprite;
+    icon->visible = true;
+    icon->object()->setActive(true);
+  }
 }
 
 void Square::HideIcon() {
   iconSprite_.clear();
   iconShown_ = false;
+  if (auto* icon = squareIcon_.get()) {
+    icon->sprite.clear();
+    icon->object()->setActive(false);
+  }
 }
 
 void Square::ShowOutline() {

@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
 #include "engine/ObjectRef.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "world/board/Direction.h"
 
@@ -107,6 +108,7 @@ class Square : public engine::Component {
   std::uint8_t Alpha() const { return alpha_; }
   void ShowIcon(const std::string& sprite);
   void HideIcon();
+  engine::SpriteRenderer* SquareIcon() const { return squareIcon_.get(); }
   const std::string& IconSprite() const { return iconSprite_; }
   bool IconShown() const { return iconShown_; }
   void ShowOutline();
@@ -121,6 +123,8 @@ class Square : public engine::Component {
   }
 
  protected:
+  // Finds the icon child "SquareIcon".
+  void awake() override;
   // Unlinks the square from its neighbours and its board, so nothing points at it any more.
   void onDestroy() override;
 
@@ -142,7 +146,10 @@ class Square : public engine::Component {
   engine::Handle<engine::Object> lightObject_;
   engine::Handle<engine::Object> ground_;
   std::shared_ptr<const engine::Template> lootParticlesTemplate_;
-  // Held here until the square's sprite renderers carry them.
+  engine::Handle<engine::SpriteRenderer> squareIcon_;
+  // The square's sprite renderers, gathered on the first SetAlpha.
+  std::vector<engine::Handle<engine::SpriteRenderer>> theChildren_;
+  bool childrenGathered_ = false;
   std::uint8_t alpha_ = 255;
   std::string iconSprite_;
   bool iconShown_ = false;

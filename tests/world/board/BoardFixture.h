@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/FrameDriver.h"
 #include "engine/Runtime.h"
 #include "world/GameContext.h"
@@ -138,6 +139,7 @@ class BoardTest : public ::testing::Test {
   world::RunSeed seed{1, "base_Hero", "Base,Forest", "", 11, 22};
 
   BoardTest() {
+    engine::registerEngineComponents();
     world::registerWorldComponents();
     registerTestRoles();
     world::GameData::Reset();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 
 using namespace world;
 using namespace boardtest;
@@ -158,7 +161,7 @@ TEST_F(InGameEntityTest, PlacementAddsARowBandAndMovesSetIt) {
   EXPECT_EQ(big->SortingOrder(), 50) << "the bottom footprint row counts";
 }
 
-TEST_F(InGameEntityTest, OnlyALyingLootMovesToTheLootLayer) {
+TEST_F(InGameEntityTest, ChildRenderersKeepTheirOffsetsToTheMainSprite) {
   struct Case {
     const char* type;
     bool owned;
@@ -166,12 +169,33 @@ TEST_F(InGameEntityTest, OnlyALyingLootMovesToTheLootLayer) {
   };
   for (const Case& c : {Case{"weapon", false, "Loot"}, Case{"rune", false, "Default"}, Case{"collectible", false, "Default"},
                         Case{"weapon", true, "Default"}}) {
-    auto* loot = entity<Loot>("base_Sword");
-    loot->getComponent<Loot>()->type = c.type;
-    loot->getComponent<Loot>()->owned = c.owned;
+    auto* node = engine::Object::create("base_Sword");
+    auto* main = node->addComponent<engine::SpriteRenderer>();
+    main->sortingOrder = 5;
+    auto* loot = node->addComponent<InGameEntity>();
+    node->addComponent<Loot>()->type = c.type;
+    node->getComponent<Loot>()->owned = c.owned;
+    auto* shine = engine::Object::create("Shine", node)->addComponent<engine::SpriteRenderer>();
+    shine->sortingOrder = 7;
+    auto* sparks = engine::Object::create("Sparks", node)->addComponent<engine::ParticleSystem>();
+    sparks->sortingOrder = 4;
+    auto* kept = engine::Object::create("Kept", node);
+    kept->tag = "DontSetSortingLayer";
+    kept->addComponent<engine::ParticleSystem>()->sortingOrder = 5;
+    auto* label = engine::Object::create("Label", node)->addComponent<engine::TextRenderer>();
+    label->sortingOrder = 6;
+
     loot->SetSortingLayerOrder(20);
-    EXPECT_EQ(loot->SortingLayer(), c.layer) << c.type << (c.owned ? " owned" : "");
-    EXPECT_EQ(loot->SortingOrder(), 20);
+    const std::string what = std::string(c.type) + (c.owned ? " owned" : "");
+    EXPECT_EQ(loot->SortingOrder(), 20) << what;
+    EXPECT_EQ(shine->sortingOrder, 22) << what;
+    EXPECT_EQ(sparks->sortingOrder, 19) << what;
+    EXPECT_EQ(label->sortingOrder, 21) << what;
+    EXPECT_EQ(main->sortingLayerName, c.layer) << what;
+    EXPECT_EQ(shine->sortingLayerName, c.layer) << what;
+    EXPECT_EQ(sparks->sortingLayerName, c.layer) << what;
+    EXPECT_EQ(kept->getComponent<engine::ParticleSystem>()->sortingLayerName, "Default") << what;
+    EXPECT_EQ(label->sortingLayerName, "Default") << what;
   }
 }
 

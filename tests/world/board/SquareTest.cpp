@@ -2,6 +2,8 @@
 
 #include "BoardFixture.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
 #include "world/board/DirectionHelper.h"
 #include "world/board/LootLight.h"
 #include "world/board/SquareHelper.h"
@@ -114,8 +116,9 @@ TEST_F(SquareTest, InteractOffersTheCharacterThenTheElementThenAMove) {
 TEST_F(SquareTest, ALyingLootLightsItsSquareByRarity) {
   auto* grid = board();
   auto light = std::make_shared<engine::Template>(
-      nlohmann::json::parse(R"({"name": "LootLight", "components": [{"type": "LootLight",
-        "banalLight": {"color": "#808080ff"}, "unusualLight": {"color": "#0000ff80"}}]})"),
+      nlohmann::json::parse(R"({"name": "LootLight", "components": [{"type": "ParticleSystem"}, {"type": "LootLight",
+        "subParticleSystem": "Glow", "banalLight": {"color": "#808080ff"}, "unusualLight": {"color": "#0000ff80"}}],
+        "children": [{"name": "Glow", "components": [{"type": "ParticleSystem"}]}]})"),
       "LootLight", "test");
   Square* s = grid->Square(2, 2);
   s->SetLootParticlesTemplate(light);
@@ -129,7 +132,9 @@ TEST_F(SquareTest, ALyingLootLightsItsSquareByRarity) {
   EXPECT_EQ(first->parent(), s->object());
   EXPECT_EQ(first->localPosition, (engine::Vec3{0, 0, -0.3f}));
   EXPECT_NEAR(first->getComponent<LootLight>()->StartColor().a, 128 / 255.0f, 1e-6);
-  EXPECT_EQ(first->getComponent<LootLight>()->SubStartColor().a, 1.0f) << "the sub-light is opaque";
+  EXPECT_NEAR(first->getComponent<engine::ParticleSystem>()->startColor.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(first->findChild("Glow")->getComponent<engine::ParticleSystem>()->startColor, (engine::Color{0, 0, 1, 1}))
+      << "the sub-light is opaque";
 
   role->rarity = RarityLevel::COLLECTIBLE;
   s->SetLoot(loot);
@@ -142,6 +147,20 @@ TEST_F(SquareTest, ALyingLootLightsItsSquareByRarity) {
   engine::Object* second = s->LightObject();
   s->SetLoot(nullptr);
   EXPECT_TRUE(second->destroyRequested());
+}
+
+TEST_F(SquareTest, AlphaReachesTheSpritesTheSquareHadAtTheFirstFade) {
+  auto* grid = board();
+  Square* s = grid->Square(1, 1);
+  auto* ground = engine::Object::create("Ground", s->object())->addComponent<engine::SpriteRenderer>();
+  s->SetAlpha(248);
+  auto* late = engine::Object::create("Late", s->object())->addComponent<engine::SpriteRenderer>();
+  s->SetAlpha(10);
+  EXPECT_NEAR(ground->color.a, 10 / 255.0f, 1e-6);
+  EXPECT_EQ(late->color.a, 1.0f) << "gathered once, on the first call";
+  ground->object()->destroy();
+  driver.step();
+  s->SetAlpha(3);  // a gathered sprite that is gone is skipped
 }
 
 TEST_F(SquareTest, SquaresBetweenEndsEvenOffTheRowAndColumn) {
