@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Signal.h"
+
 namespace engine {
 class Template;
 }
@@ -57,6 +59,11 @@ class GameContext {
   // --- services
   virtual void PlayGameSound(const std::string&) {}
   virtual void Discover(const std::string&) {}
+  // The player's sound switch: animation copies lose their audio source while it is off.
+  virtual bool SoundIsEnabled() { return true; }
+
+  // --- the run start: the template registries load the run's boxes when it is raised
+  virtual engine::Signal<>* OnStart() { return nullptr; }
 };
 
 // Installs a context while it lives (tests).

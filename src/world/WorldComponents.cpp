@@ -5,9 +5,11 @@
 #include "world/health/IsAlive.h"
 #include "world/level/Boss.h"
 #include "world/level/LevelTemplate.h"
+#include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/DepositableManager.h"
 #include "world/registry/ElementsManager.h"
 #include "world/registry/MaterialManager.h"
+#include "world/registry/SpeechBubbleManager.h"
 #include "world/registry/SpriteManager.h"
 #include "world/registry/SurfacesManager.h"
 #include "world/board/Arrow.h"
@@ -28,6 +30,8 @@ void registerWorldComponents() {
   registry.add<DepositableManager>("DepositableManager");
   registry.add<SpriteManager>("SpriteManager");
   registry.add<MaterialManager>("MaterialManager");
+  registry.add<AnimatedPrefabManager>("AnimatedPrefabManager");
+  registry.add<SpeechBubbleManager>("SpeechBubbleManager");
   // the board
   registry.add<InGameEntity>("InGameEntity");
   registry.add<Square>("Square");

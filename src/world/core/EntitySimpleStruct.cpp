@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SpriteRenderer.h"
 #include "world/registry/SpriteManager.h"
 
 namespace world {
@@ -13,8 +14,10 @@ bool holds(const std::vector<std::string>& ids, const char* id) {
 std::optional<std::string> registeredSprite(const char* id) {
   return SpriteManager::instance ? SpriteManager::instance->Sprite(id) : std::nullopt;
 }
-std::optional<std::string> rendererSprite(Entity&) {
-  return std::nullopt;
+std::optional<std::string> rendererSprite(const Entity& e) {
+  const auto* renderer = e.object()->getComponent<engine::SpriteRenderer>();
+  if (!renderer || renderer->sprite.empty()) return std::nullopt;
+  return renderer->sprite;
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "world/GameContext.h"
+#include "world/level/LevelManager.h"
 
 namespace world {
 
@@ -36,6 +38,22 @@ bool isSafePathPiece(const std::string& piece) {
 }
 
 }  // namespace
+
+void PrefabsManager::onEnable() {
+  startSignal_ = GameContext::instance().OnStart();
+  if (startSignal_) startConnection_ = startSignal_->connect([this] { InitPrefabs(); });
+}
+
+void PrefabsManager::onDisable() {
+  if (startSignal_) startSignal_->disconnect(startConnection_);
+  startSignal_ = nullptr;
+}
+
+void PrefabsManager::InitPrefabs() {
+  const LevelManager* levels = LevelManager::instance();
+  if (!levels) engine::Log::error("No level manager: the run has no boxes to load templates from");
+  InitPrefabs(levels ? levels->BoxIds() : std::vector<std::string>{});
+}
 
 void PrefabsManager::InitPrefabs(const std::vector<std::string>& boxIds) {
   for (const auto& box : boxIds) InitBoxPrefabs(box);

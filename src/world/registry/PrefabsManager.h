@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Signal.h"
 #include "engine/Template.h"
 #include "world/registry/InsertionOrderedMap.h"
 
@@ -28,7 +29,9 @@ class PrefabsManager : public engine::Component {
 
   const InsertionOrderedMap<TemplatePtr>& PrefabsById() const { return prefabsById; }
 
-  // Loads every box in order, then OnInit.
+  // Loads every box of the run (the level manager's), then OnInit; subscribed to the run
+  // start while the registry is enabled.
+  void InitPrefabs();
   void InitPrefabs(const std::vector<std::string>& boxIds);
   void InitBoxPrefabs(const std::string& box);
   void ProcessInGameEntityEnvironments(const TemplatePtr& prefab);
@@ -52,10 +55,16 @@ class PrefabsManager : public engine::Component {
  protected:
   // Called once after every box is loaded.
   virtual void OnInit() {}
+  // A registry that overrides these calls them too.
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void registerPrefab(const TemplatePtr& prefab);
   TemplatePtr loadOnDemand(const std::string& box, const std::string& key);
+
+  engine::Signal<>* startSignal_ = nullptr;
+  engine::ConnectionId startConnection_ = 0;
 };
 
 }  // namespace world

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
 #include "world/core/EntitySimpleStruct.h"
 #include "world/registry/SpriteManager.h"
 
@@ -16,6 +17,9 @@ TEST(EntitySimpleStructTest, NamesTheKillerFromTheSourceOrTheDamageTypes) {
   sprites->spritesDict["PoisonState"] = "Skull";
   auto* goblin = engine::Object::create("Goblin")->addComponent<Entity>();
   goblin->id = "forest_Goblin";
+  goblin->object()->addComponent<engine::SpriteRenderer>()->sprite = "GoblinFace";
+  auto* ghost = engine::Object::create("Ghost")->addComponent<Entity>();
+  ghost->id = "forest_Ghost";
 
   struct Case {
     Entity* source;
@@ -24,7 +28,8 @@ TEST(EntitySimpleStructTest, NamesTheKillerFromTheSourceOrTheDamageTypes) {
     std::optional<std::string> image;
   };
   const Case cases[] = {
-      {goblin, {"Storm"}, "forest_Goblin", std::nullopt},  // a source wins over the types
+      {goblin, {"Storm"}, "forest_Goblin", "GoblinFace"},  // a source wins over the types
+      {ghost, {}, "forest_Ghost", std::nullopt},            // no sprite renderer, no picture
       {nullptr, {"Poison", "Storm"}, "Storm", "Cloud"},
       {nullptr, {"Physical", "Poison"}, "Poison", "Skull"},
       {nullptr, {"Physical"}, "???", std::nullopt},

@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "world/GameContext.h"
+#include "world/RunSeed.h"
+#include "world/level/LevelManager.h"
 #include "world/registry/ElementsManager.h"
 #include "world/registry/PrefabsManager.h"
 #include "world/registry/RegistryFixture.h"
@@ -110,6 +113,37 @@ TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHo
   EXPECT_EQ(guard->root().value("tag", ""), "characters");
   EXPECT_EQ(manager->GameObject("village", "Guard"), guard) << "stored under its key";
   EXPECT_EQ(manager->prefabsList.size(), 5u) << "on-demand templates are not drawn by summoning";
+}
+
+struct StartingRun : world::GameContext {
+  engine::Signal<> onStart;
+  engine::Signal<>* OnStart() override { return &onStart; }
+};
+
+TEST_F(PrefabsManagerTest, AnEnabledRegistryLoadsTheRunsBoxesWhenTheRunStarts) {
+  StartingRun run;
+  world::ScopedGameContext scoped(run);
+  auto* registry = engine::Object::create("Elements")->addComponent<RecordingManager>();
+  registry->resourceFolders = {"Characters"};
+  world::RunSeed seed(1, "base_Hero", "Village,Forest", "", 1, 2);
+  world::LevelManager levels;
+
+  run.onStart.raise();
+  EXPECT_EQ(registry->prefabsList,
+            (std::vector<std::string>{"village_Guard", "forest_Goblin", "forest_Owl", "forest_bat"}));
+  EXPECT_EQ(registry->initCalls, 1);
+
+  registry->object()->setActive(false);
+  run.onStart.raise();
+  EXPECT_EQ(registry->initCalls, 1) << "a disabled registry does not listen";
+}
+
+TEST_F(PrefabsManagerTest, WithoutALevelManagerTheRunHasNoBoxes) {
+  LogCapture log;
+  manager->InitPrefabs();
+  EXPECT_TRUE(manager->prefabsList.empty());
+  EXPECT_EQ(manager->initCalls, 1);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "No level manager"));
 }
 
 // Answers the lower bound and records the bounds asked.
