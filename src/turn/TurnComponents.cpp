@@ -19,7 +19,7 @@ void registerTurnComponents() {
   registry.add<CharactersManager>("CharactersManager");
   registry.add<TurnCounter>("TurnCounter");
 
-  world::HealthHooks::instance().heroTookDamage = [](world::Entity&) {
+  world::HealthHooks::instance().heroTookDamage = [](world::InGameEntity&) {
     auto& context = TurnContext::instance();
     if (context.ControllerExists()) context.DisplayTutorial("HealthAndMana");
   };

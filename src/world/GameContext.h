@@ -10,6 +10,7 @@ class Template;
 
 namespace world {
 
+class EventArgs;
 class InGameEntity;
 class Square;
 class GridWorld;
@@ -43,9 +44,11 @@ class GameContext {
   // Lets the level alter a freshly generated board.
   virtual void AlterateGrid(Level*, GridWorld&) {}
 
-  // --- characters: a new character from its template placed on the square (none when the
-  // id is unknown); the character's own placement may still have failed.
-  virtual InGameEntity* Spawn(const std::string&, Square*) { return nullptr; }
+  // --- characters, answered by the characters' manager registered below: a new character
+  // from its template placed on the square, none when the id is unknown or the placement
+  // failed; an event for every computer character.
+  virtual InGameEntity* Spawn(const std::string& id, Square* square);
+  virtual void DispatchToComputerCharacters(const std::string& eventId, EventArgs* args);
   // Improves an improvable character by that many levels (a character that is not
   // improvable ignores it).
   virtual void Improve(InGameEntity*, int) {}
@@ -64,6 +67,19 @@ class GameContext {
 
   // --- the run start: the template registries load the run's boxes when it is raised
   virtual engine::Signal<>* OnStart() { return nullptr; }
+};
+
+// The computer characters of the scene: the characters' manager registers one while it exists.
+class ComputerCharacters {
+ public:
+  virtual ~ComputerCharacters() = default;
+  virtual InGameEntity* Spawn(const std::string& id, Square* square) = 0;
+  virtual void DispatchEvent(const std::string& eventId, EventArgs* args) = 0;
+
+  static ComputerCharacters* registered();
+  // The last registered wins; unregistering clears only the one still registered.
+  static void Register(ComputerCharacters* characters);
+  static void Unregister(ComputerCharacters* characters);
 };
 
 // Installs a context while it lives (tests).

@@ -1,6 +1,7 @@
 #include "turn/characters/Character.h"
 
-#include "turn/CharacterLooks.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 #include "turn/TurnFixture.h"
 #include "world/core/IntObject.h"
 
@@ -113,7 +114,8 @@ TEST_F(CharacterTest, AlliesEndFullyConnectedAndTheHerosAlliesShowTheHeart) {
   auto* a = Computer(grid, 0, 0, {"forest_A"});
   auto* b = Computer(grid, 1, 0, {"forest_B"});
   auto* c = Computer(grid, 2, 0, {"forest_C"});
-  engine::Object::create("Health", a->object());
+  auto* heart = engine::Object::create("Health", a->object())->addComponent<engine::SpriteRenderer>();
+  heart->sprite = "Heart";
   CharacterOf(a)->AddAlly(b);
   CharacterOf(b)->AddAlly(c);
   CharacterOf(a)->AddAlly(a);  // never its own ally
@@ -127,9 +129,9 @@ TEST_F(CharacterTest, AlliesEndFullyConnectedAndTheHerosAlliesShowTheHeart) {
   EXPECT_EQ(allies(a), (Ids{"forest_B", "forest_C"}));
   EXPECT_EQ(allies(b), (Ids{"forest_A", "forest_C"}));
   EXPECT_EQ(allies(c), (Ids{"forest_A", "forest_B"}));
-  EXPECT_EQ(CharacterOf(a)->HealthIndicatorSprite(), "");
+  EXPECT_EQ(heart->sprite, "Heart");
   CharacterOf(c)->AddAlly(hero);
-  EXPECT_EQ(CharacterOf(a)->HealthIndicatorSprite(), "AllyHeart");
+  EXPECT_EQ(heart->sprite, "AllyHeart");
 }
 
 TEST_F(CharacterTest, AlliesThatAreGoneArePrunedAFewSecondsAfterANewStage) {
@@ -147,20 +149,19 @@ TEST_F(CharacterTest, AlliesThatAreGoneArePrunedAFewSecondsAfterANewStage) {
 
 TEST_F(CharacterTest, AComputerCharactersHealthNumberFollowsItsHealthAndTheHeroShowsNone) {
   auto* grid = Board();
-  std::vector<std::string> drawn;
-  turn::CharacterLooks::instance().setText = [&](engine::Object&, const std::string& text) { drawn.push_back(text); };
   for (bool isHero : {false, true}) {
     auto* e = isHero ? HeroAt(grid, 0, 3) : Computer(grid, 0, 0, {"forest_Goblin", 1, 3});
     auto* indicator = engine::Object::create("Health", e->object());
-    engine::Object::create("Number", indicator);
+    auto* number = engine::Object::create("Number", indicator)->addComponent<engine::TextRenderer>();
     e->FireEvent("UpdateUI");
-    EXPECT_EQ(indicator->activeSelf(), !isHero);
+    EXPECT_EQ(CharacterOf(e)->GetPNJHealthText(), number);
+    EXPECT_EQ(number->sortingLayerName, "TopUI");
+    EXPECT_EQ(indicator->activeSelf(), !isHero);  // the hero's number stays hidden
     Hit(nullptr, e, 1);
-    EXPECT_EQ(CharacterOf(e)->HealthTextValue(), "2");
+    EXPECT_EQ(number->text, "2");
+    Hit(nullptr, e, 1);
+    EXPECT_EQ(number->text, "1");
   }
-  // The number is drawn for the hero too, under his hidden indicator.
-  EXPECT_EQ(drawn, (std::vector<std::string>{"3", "2", "3", "2"}));
-  turn::CharacterLooks::instance() = {};
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "turn/characters/CharactersManager.h"
 
 #include "engine/Log.h"
+#include "engine/TextRenderer.h"
 
 #include "turn/TurnFixture.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/core/IntObject.h"
-#include "world/health/HealthHooks.h"
 
 using namespace turntest;
 
@@ -209,9 +209,8 @@ TEST_F(CharactersManagerTest, OnlyCharactersOnTheCarriedRowOfTheMainBoardStayInT
 class SpawnTest : public CharactersManagerTest {
  protected:
   void SetUp() override {
-    engine::ComponentRegistry::instance().add<world::InGameEntity>("InGameEntity");
     auto health = std::make_shared<engine::Template>(
-        nlohmann::json{{"name", "Health"}, {"position", {0.5, 0.25, 0}}, {"children", {{{"name", "Number"}}}}},
+        nlohmann::json{{"name", "Health"}, {"position", {0.5, 0.25, 0}}, {"children", {{{"name", "Number"}, {"components", {{{"type", "TextRenderer"}}}}}}}},
         "Health", "test");
     manager->SetHealthPrefabTemplate(health);
     Register("forest_Goblin", {1, 1});
@@ -242,7 +241,8 @@ TEST_F(SpawnTest, ASpawnedCharacterStandsOnTheBoardWithItsHealthAndPointsAndTake
   EXPECT_FLOAT_EQ(indicator->localScale.z, 0.0f);
   EXPECT_FLOAT_EQ(indicator->localPosition.x, 1.0f);
   EXPECT_FLOAT_EQ(indicator->localPosition.y, 0.5f);
-  EXPECT_EQ(CharacterOf(troll)->HealthTextValue(), "4");  // found on "UpdateUI", shown on "Spawn"
+  ASSERT_NE(CharacterOf(troll)->GetPNJHealthText(), nullptr);  // found on "UpdateUI"
+  EXPECT_EQ(CharacterOf(troll)->GetPNJHealthText()->text, "4");  // shown on "Spawn"
 }
 
 TEST_F(SpawnTest, AFailedPlacementOrAnUnknownTemplateSpawnsNothing) {

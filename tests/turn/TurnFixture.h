@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
 #include "engine/FrameDriver.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
@@ -101,6 +102,7 @@ class TurnTest : public ::testing::Test {
   turn::CharactersManager* manager = nullptr;
 
   TurnTest() {
+    engine::registerEngineComponents();
     world::registerWorldComponents();
     turn::registerTurnComponents();
     world::GameData::Reset();

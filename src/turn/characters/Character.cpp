@@ -4,7 +4,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
-#include "turn/CharacterLooks.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"
@@ -87,9 +88,8 @@ void Character::ShowAllyHeartIfHeroIsAlly() {
   world::InGameEntity* hero = world::GameContext::instance().Hero();
   if (!hero || std::none_of(allies_.begin(), allies_.end(), [hero](const auto& a) { return a.get() == hero; })) return;
   engine::Object* indicator = object()->findChild("Health");
-  if (!indicator) return;
-  indicatorSprite_ = "AllyHeart";
-  if (auto& setSprite = CharacterLooks::instance().setSprite) setSprite(*indicator, indicatorSprite_);
+  auto* sprite = indicator ? indicator->getComponent<engine::SpriteRenderer>() : nullptr;
+  if (sprite) sprite->sprite = "AllyHeart";
 }
 
 void Character::CleanAllies() {
@@ -141,16 +141,18 @@ bool Character::DirectionalAction(const std::string& eventId) {
 void Character::UpdateUI() {
   if (healthText_) return;
   engine::Object* indicator = object()->findChild("Health");
-  if (!indicator || indicator->children().empty()) return;
-  healthText_ = indicator->children().front();
+  engine::TextRenderer* text = nullptr;
+  if (indicator)
+    for (engine::Object* child : indicator->children())
+      if ((text = child->getComponentInChildren<engine::TextRenderer>(true))) break;
+  if (!text) return;
+  healthText_ = text;
   if (object()->getComponent<Hero>()) indicator->setActive(false);
-  if (auto& setLayer = CharacterLooks::instance().setSortingLayer) setLayer(*healthText_, "TopUI");
+  text->sortingLayerName = "TopUI";
 }
 
 void Character::ShowHealth(int health) {
-  if (!healthText_) return;
-  healthTextValue_ = std::to_string(health);
-  if (auto& setText = CharacterLooks::instance().setText) setText(*healthText_, healthTextValue_);
+  if (healthText_) healthText_->text = std::to_string(health);
 }
 
 bool Character::OnEvent(const std::string& eventId, world::EventArgs* args) {

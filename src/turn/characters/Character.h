@@ -8,6 +8,10 @@
 #include "world/board/BoardRoles.h"
 #include "world/core/GameComponent.h"
 
+namespace engine {
+class TextRenderer;
+}
+
 namespace world {
 class InGameEntity;
 class Square;
@@ -36,11 +40,7 @@ class Character : public world::GameComponent, public world::CharacterRole {
   const std::string& Portrait() const { return portrait; }
   int ThreatValue() const { return threatValue; }
   const std::vector<engine::Handle<world::InGameEntity>>& Allies() const { return allies_; }
-  engine::Object* GetPNJHealthText() const { return healthText_.get(); }
-  // What the health number shows ("" before the first change).
-  const std::string& HealthTextValue() const { return healthTextValue_; }
-  // The sprite set on the "Health" indicator ("" while it keeps its own).
-  const std::string& HealthIndicatorSprite() const { return indicatorSprite_; }
+  engine::TextRenderer* GetPNJHealthText() const { return healthText_.get(); }
 
   // The base points per turn as changed by the "ActionPointsPerTurnValue" query.
   int ActionPointsPerTurn();
@@ -79,9 +79,7 @@ class Character : public world::GameComponent, public world::CharacterRole {
 
   int actionPoints_ = 0;
   int coins_ = 0;
-  engine::Handle<engine::Object> healthText_;
-  std::string healthTextValue_;
-  std::string indicatorSprite_;
+  engine::Handle<engine::TextRenderer> healthText_;
   std::vector<engine::Handle<world::InGameEntity>> allies_;
   std::vector<engine::Handle<world::Square>> theSquares_;
   engine::ConnectionId newLevelConnection_ = 0;

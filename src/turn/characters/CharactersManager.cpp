@@ -13,7 +13,7 @@
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
-#include "world/health/HealthHooks.h"
+#include "engine/SpriteRenderer.h"
 
 namespace turn {
 
@@ -39,14 +39,12 @@ bool HeroAnimated() {
 
 void CharactersManager::awake() {
   claimInstance(this);
-  world::HealthHooks::instance().dispatchToComputerCharacters = [this](const std::string& eventId,
-                                                                       world::EventArgs& args) {
-    DispatchEvent(eventId, &args);
-  };
+  boardLink_.manager = this;
+  world::ComputerCharacters::Register(&boardLink_);
 }
 
 void CharactersManager::onDestroy() {
-  if (instance == this) world::HealthHooks::instance().dispatchToComputerCharacters = nullptr;
+  world::ComputerCharacters::Unregister(&boardLink_);
   releaseInstance(this);
 }
 
@@ -231,6 +229,9 @@ void CharactersManager::ShowKillParticles(const world::InGameEntity& character) 
   engine::Object* particles = pool ? pool->PooledObject() : nullptr;
   if (!particles) return;
   particles->setWorldPosition(character.object()->worldPosition());
+  auto* sprite = character.object()->getComponent<engine::SpriteRenderer>();
+  if (sprite)
+    for (auto* renderer : particles->getComponentsInChildren<engine::Renderer>(true)) renderer->sortingOrder = sprite->sortingOrder;
   particles->setActive(true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Signal.h"
+#include "world/GameContext.h"
 #include "world/core/EventArgs.h"
 #include "world/registry/ObjectPooler.h"
 #include "world/registry/PrefabsManager.h"
@@ -23,6 +24,17 @@ namespace turn {
 // The registry of character templates and the owner of the computer characters: it spawns
 // them, keeps the turn order, tells them all of events, plays their turn and removes the dead.
 class CharactersManager : public world::PrefabsManager, public world::SceneInstance<CharactersManager> {
+  // Answers the board's character calls (spawn, tell every computer character) for the manager.
+  struct BoardLink : world::ComputerCharacters {
+    CharactersManager* manager = nullptr;
+    world::InGameEntity* Spawn(const std::string& id, world::Square* square) override {
+      return manager->Spawn(square, id);
+    }
+    void DispatchEvent(const std::string& eventId, world::EventArgs* args) override {
+      manager->DispatchEvent(eventId, args);
+    }
+  };
+
  public:
   // Actions one character may take in one turn at most: effects that hand points back
   // within the turn must not keep it playing for ever.
@@ -84,6 +96,7 @@ class CharactersManager : public world::PrefabsManager, public world::SceneInsta
   world::TemplatePtr healthTemplate_;
   world::TemplatePtr killParticlesTemplate_;
   std::unique_ptr<world::ObjectPooler> killParticlesPooler_;
+  BoardLink boardLink_;
 };
 
 }  // namespace turn

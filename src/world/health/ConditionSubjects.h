@@ -2,7 +2,7 @@
 
 namespace world {
 
-class Entity;
+class InGameEntity;
 
 // What the conditions read from components of later layers. Each is a small interface the
 // owning component implements (a loot's runic level, a loot's bearer, a memory of blows),
@@ -19,17 +19,17 @@ class RunicLevelHolder {
 class LootBearerSource {
  public:
   virtual ~LootBearerSource() = default;
-  virtual Entity* Bearer() const = 0;
+  virtual InGameEntity* Bearer() const = 0;
 };
 
 // A component that remembers which objects dealt its bearer a blow.
 class DamageSourceMemory {
  public:
   virtual ~DamageSourceMemory() = default;
-  virtual bool IsMemorized(const Entity* source) const = 0;
+  virtual bool IsMemorized(const InGameEntity* source) const = 0;
 };
 
 // The bearer of a carried loot, else the object itself.
-Entity* RealActorOf(Entity* entity);
+InGameEntity* RealActorOf(InGameEntity* entity);
 
 }  // namespace world

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "world/core/Entity.h"
+#include "world/board/BoardRoles.h"
+#include "world/board/InGameEntity.h"
 #include "world/health/ConditionSubjects.h"
 #include "world/health/DamageObject.h"
 #include "world/health/DamageObjectCondition.h"
@@ -13,13 +14,13 @@ namespace world {
 namespace {
 
 template <class T>
-T* ComponentOf(const Entity* entity) {
+T* ComponentOf(const InGameEntity* entity) {
   return entity ? entity->object()->getComponent<T>() : nullptr;
 }
 
 // The runic level of the judged loot is at least the actor's health; both must carry what
 // is read.
-bool LevelCoversHealth(const Entity* upgradable, const Entity* actor) {
+bool LevelCoversHealth(const InGameEntity* upgradable, const InGameEntity* actor) {
   auto* level = ComponentOf<RunicLevelHolder>(upgradable);
   auto* health = ComponentOf<IsAlive>(actor);
   return level && health && level->CurrentLevel() >= health->Health();
@@ -27,27 +28,27 @@ bool LevelCoversHealth(const Entity* upgradable, const Entity* actor) {
 
 }  // namespace
 
-Entity* RealActorOf(Entity* entity) {
+InGameEntity* RealActorOf(InGameEntity* entity) {
   if (auto* loot = ComponentOf<LootBearerSource>(entity)) return loot->Bearer();
   return entity;
 }
 
-bool ActorHPLessOrEqualLevel::IsValid(Entity* loot, const DamageObject& damage) const {
+bool ActorHPLessOrEqualLevel::IsValid(InGameEntity* loot, const DamageObject& damage) const {
   return damage.Source() && LevelCoversHealth(loot, damage.Source());
 }
 
-bool IsMemorizedDamageSource::IsValid(Entity* loot, const DamageObject& damage) const {
+bool IsMemorizedDamageSource::IsValid(InGameEntity* loot, const DamageObject& damage) const {
   auto* memory = ComponentOf<DamageSourceMemory>(loot);
   return memory && damage.Source() && memory->IsMemorized(damage.Target()) && damage.Target();
 }
 
-bool IsWeapon::IsValid(Entity*, const DamageObject& damage) const {
-  Entity* weapon = damage.Weapon();
-  return weapon && HasComponentOfClass(*weapon->object(), "Weapon") && damage.Target();
+bool IsWeapon::IsValid(InGameEntity*, const DamageObject& damage) const {
+  InGameEntity* weapon = damage.Weapon();
+  return weapon && weapon->object()->getComponent<WeaponRole>() && damage.Target();
 }
 
-bool SimpleActorHPLessOrEqualLevel::IsValid(Entity* entity) const {
-  Entity* actor = RealActorOf(entity);
+bool SimpleActorHPLessOrEqualLevel::IsValid(InGameEntity* entity) const {
+  InGameEntity* actor = RealActorOf(entity);
   return actor && LevelCoversHealth(entity, actor);
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "world/core/Entity.h"
+#include "world/board/InGameEntity.h"
 
 namespace world {
 
-std::shared_ptr<DamageObject> DamageObject::Create(Entity* source, int amount, const std::string& types,
-                                                   Entity* weapon) {
+std::shared_ptr<DamageObject> DamageObject::Create(InGameEntity* source, int amount, const std::string& types,
+                                                   InGameEntity* weapon) {
   struct Made : DamageObject {};
   auto damage = std::make_shared<Made>();
   damage->source = source;
@@ -27,11 +27,11 @@ bool DamageObject::IsType(const std::string& type) const {
   return std::find(typeList.begin(), typeList.end(), type) != typeList.end();
 }
 
-void DamageObject::ApplyDamage(Entity* targetEntity) {
+void DamageObject::ApplyDamage(InGameEntity* targetEntity) {
   if (!targetEntity) return;
   target = targetEntity;
   auto self = shared_from_this();
-  auto fire = [&self](Entity* on, const char* eventId) {
+  auto fire = [&self](InGameEntity* on, const char* eventId) {
     if (on) on->FireEvent(eventId, EventArgs(self));
   };
   // Handlers may destroy either side; the handles then read as none.

@@ -6,7 +6,9 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "world/core/Entity.h"
+#include "engine/SpriteRenderer.h"
+#include "world/GameContext.h"
+#include "world/board/InGameEntity.h"
 #include "world/core/IntObject.h"
 #include "world/health/DamageObject.h"
 #include "world/health/KillerArgument.h"
@@ -36,6 +38,9 @@ std::optional<int> IntegerArgument(EventArgs* args, const std::string& eventId) 
 }
 
 bool IsHero(const engine::Object& object) { return HasComponentOfClass(object, "Hero"); }
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
@@ -94,32 +99,31 @@ void IsAlive::TakeDamage(const std::shared_ptr<DamageObject>& damage) {
   // the kill once more.
   if (healthPoints <= 0) return;
   auto& hooks = HealthHooks::instance();
-  Entity* self = entity();
-  Entity* source = damage->Source();
+  Entity* own = entity();
+  InGameEntity* self = dynamic_cast<InGameEntity*>(own);
+  InGameEntity* source = damage->Source();
 
   if (damage->amount < 0) damage->amount = 0;
   healthPoints = std::max(0, healthPoints - damage->amount);
   ShowNumber(damage->amount, 255, 50, 50);
   if (object()->activeInHierarchy()) startRoutine(Flash());
   FireHealthPointsChange();
-  if (hooks.dispatchToComputerCharacters) {
-    EventArgs battle(source, self);
-    hooks.dispatchToComputerCharacters("Battle", battle);
-  }
+  EventArgs battle(source, self);
+  GameContext::instance().DispatchToComputerCharacters("Battle", &battle);
 
   if (healthPoints == 0) {
-    if (self) self->FireEvent("BeforeDeath", EventArgs(source));
+    if (own) own->FireEvent("BeforeDeath", EventArgs(source));
     if (healthPoints == 0) {
-      Tint(1, 1, 1, false);
+      Tint(kWhite, /*withHead=*/false);
       auto killer = std::make_shared<KillerArgument>(EntitySimpleStruct(damage->Source(), damage->Types()));
-      if (self) self->FireEvent("Death", EventArgs(killer));
+      if (own) own->FireEvent("Death", EventArgs(killer));
     }
   } else if (source && self && source != self && hooks.survivedBlowFrom) {
     hooks.survivedBlowFrom(*self, *source);
   }
 
-  if (healthPoints > 0 && self) self->FireEvent("DamageTaken", EventArgs(damage));
-  if (Entity* attacker = damage->Source()) attacker->FireEvent("AfterDamage", EventArgs(damage));
+  if (healthPoints > 0 && own) own->FireEvent("DamageTaken", EventArgs(damage));
+  if (InGameEntity* attacker = damage->Source()) attacker->FireEvent("AfterDamage", EventArgs(damage));
   if (hooks.heroTookDamage && self && IsHero(*object())) hooks.heroTookDamage(*self);
 }
 
@@ -146,7 +150,7 @@ bool IsAlive::Restore(int gain, int max, int old) {
   }
   FireHealthPointsChange(max);
   if (healthPoints > old)
-    if (auto* own = entity()) own->FireEvent("HealthRestored", EventArgs(own));
+    if (auto* own = object()->getComponent<InGameEntity>()) own->FireEvent("HealthRestored", EventArgs(own));
   return restored;
 }
 
@@ -182,15 +186,17 @@ void IsAlive::ShowNumber(int value, std::uint8_t r, std::uint8_t g, std::uint8_t
   if (show) show(std::to_string(value), object()->worldPosition(), Rgba32{r, g, b, 255}, 1.0f);
 }
 
-void IsAlive::Tint(float r, float g, float b, bool withHead) {
-  auto& tint = HealthHooks::instance().tintSprite;
-  if (tint) tint(*object(), r, g, b, 1, withHead);
+void IsAlive::Tint(engine::Color colour, bool withHead) {
+  auto* sprite = object()->getComponent<engine::SpriteRenderer>();
+  if (!sprite && withHead)
+    if (engine::Object* head = object()->findChild("Head")) sprite = head->getComponent<engine::SpriteRenderer>();
+  if (sprite) sprite->color = colour;
 }
 
 engine::Routine IsAlive::Flash() {
-  Tint(1, 0, 0, true);
+  Tint(kRed, /*withHead=*/true);
   co_await engine::WaitSeconds{kFlashSeconds};
-  Tint(1, 1, 1, true);
+  Tint(kWhite, /*withHead=*/true);
 }
 
 }  // namespace world

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Vector.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -46,7 +47,7 @@ class IsAlive : public GameComponent {
   void FireHealthPointsChange();
   void FireHealthPointsChange(int max);
   void ShowNumber(int value, std::uint8_t r, std::uint8_t g, std::uint8_t b);
-  void Tint(float r, float g, float b, bool withHead);
+  void Tint(engine::Color colour, bool withHead);
   engine::Routine Flash();
 };
 

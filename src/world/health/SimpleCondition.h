@@ -3,13 +3,13 @@
 
 namespace world {
 
-class Entity;
+class InGameEntity;
 
 // A designer's test on one board object. One shared instance per kind, found by name.
 class SimpleCondition {
  public:
   virtual ~SimpleCondition() = default;
-  virtual bool IsValid(Entity* entity) const = 0;
+  virtual bool IsValid(InGameEntity* entity) const = 0;
 
   // The shared condition of that class; null, with a logged error, for an unknown name.
   static const SimpleCondition* Named(const std::string& className);
@@ -18,7 +18,7 @@ class SimpleCondition {
 // The entity's bearer exists and its health is at most the entity's runic level.
 class SimpleActorHPLessOrEqualLevel : public SimpleCondition {
  public:
-  bool IsValid(Entity* entity) const override;
+  bool IsValid(InGameEntity* entity) const override;
 };
 
 }  // namespace world

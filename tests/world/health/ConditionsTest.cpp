@@ -1,4 +1,4 @@
-#include "engine/ComponentRegistry.h"
+#include "world/board/BoardRoles.h"
 #include "engine/Log.h"
 #include "world/health/ConditionSubjects.h"
 #include "world/health/DamageObjectCondition.h"
@@ -12,22 +12,21 @@ namespace {
 
 struct RunicLoot : GameComponent, RunicLevelHolder, LootBearerSource, DamageSourceMemory {
   int level = 0;
-  engine::Handle<Entity> bearer;
-  std::vector<const Entity*> memorized;
+  engine::Handle<InGameEntity> bearer;
+  std::vector<const InGameEntity*> memorized;
   bool OnEvent(const std::string&, EventArgs*) override { return false; }
   int CurrentLevel() const override { return level; }
-  Entity* Bearer() const override { return bearer.get(); }
-  bool IsMemorized(const Entity* source) const override {
+  InGameEntity* Bearer() const override { return bearer.get(); }
+  bool IsMemorized(const InGameEntity* source) const override {
     return std::find(memorized.begin(), memorized.end(), source) != memorized.end();
   }
 };
-struct WeaponMark : GameComponent {
+struct WeaponMark : GameComponent, WeaponRole {
   bool OnEvent(const std::string&, EventArgs*) override { return false; }
 };
 
 class ConditionsTest : public HealthTest {
  protected:
-  void SetUp() override { engine::ComponentRegistry::instance().add<WeaponMark>("Weapon"); }
   Body Loot(int level) {
     Body loot = MakeBody("loot", 1, /*withHealth=*/false);
     loot.object->addComponent<RunicLoot>()->level = level;
@@ -54,7 +53,7 @@ TEST_F(ConditionsTest, OnlyABlowFromAWeaponWithATargetCounts) {
   sword.object->addComponent<WeaponMark>();
   Body spell = MakeBody("spell", 1, false);
   Body target = MakeBody("target", 3);
-  auto blow = [&](Entity* weapon, Entity* hit) {
+  auto blow = [&](InGameEntity* weapon, InGameEntity* hit) {
     auto damage = DamageObject::Create(nullptr, 1, "Physical", weapon);
     damage->target = hit;
     return condition->IsValid(nullptr, *damage);
@@ -71,7 +70,7 @@ TEST_F(ConditionsTest, AMemorizedTargetCountsOnlyForABlowWithASource) {
   Body attacker = MakeBody("attacker", 3);
   Body target = MakeBody("target", 3);
   Of(loot)->memorized.push_back(target.entity);
-  auto blow = [&](Entity* source, Entity* hit) {
+  auto blow = [&](InGameEntity* source, InGameEntity* hit) {
     auto damage = DamageObject::Create(source, 1, "Physical");
     damage->target = hit;
     return condition->IsValid(loot.entity, *damage);

@@ -8,7 +8,7 @@
 
 #include "engine/FrameDriver.h"
 #include "engine/Runtime.h"
-#include "world/core/Entity.h"
+#include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"
 #include "world/health/HealthHooks.h"
 #include "world/health/IsAlive.h"
@@ -46,7 +46,7 @@ class HealthTest : public ::testing::Test {
 
   struct Body {
     engine::Object* object;
-    world::Entity* entity;
+    world::InGameEntity* entity;
     world::IsAlive* alive;
     Witness* witness;
   };
@@ -57,7 +57,7 @@ class HealthTest : public ::testing::Test {
   Body MakeBody(const std::string& label, int healthMax, bool withHealth = true) {
     Body body{};
     body.object = engine::Object::create(label);
-    body.entity = body.object->addComponent<world::Entity>();
+    body.entity = body.object->addComponent<world::InGameEntity>();
     body.entity->id = "test_" + label;
     // The witness comes first, so it records each event before health reacts to it.
     body.witness = body.object->addComponent<Witness>();
@@ -72,7 +72,7 @@ class HealthTest : public ::testing::Test {
     return body;
   }
 
-  static void Hit(world::Entity* source, world::Entity* target, int amount, const std::string& types = "Physical") {
+  static void Hit(world::InGameEntity* source, world::InGameEntity* target, int amount, const std::string& types = "Physical") {
     world::DamageObject::Create(source, amount, types)->ApplyDamage(target);
   }
 };

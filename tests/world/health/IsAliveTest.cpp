@@ -1,6 +1,8 @@
 #include "world/health/IsAlive.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/SpriteRenderer.h"
+#include "world/GameContext.h"
 #include "world/core/IntObject.h"
 #include "world/health/KillerArgument.h"
 #include "world/health/HealthFixture.h"
@@ -13,6 +15,20 @@ namespace {
 
 struct HeroMark : GameComponent {
   bool OnEvent(const std::string&, EventArgs*) override { return false; }
+};
+
+// Stands in for the characters' manager: counts what reaches every computer character.
+struct ComputerCharactersWitness : ComputerCharacters {
+  int battles = 0;
+  std::vector<std::pair<Entity*, Entity*>> pairs;
+  ComputerCharactersWitness() { Register(this); }
+  ~ComputerCharactersWitness() override { Unregister(this); }
+  InGameEntity* Spawn(const std::string&, Square*) override { return nullptr; }
+  void DispatchEvent(const std::string& eventId, EventArgs* args) override {
+    EXPECT_EQ(eventId, "Battle");
+    ++battles;
+    pairs.emplace_back(args->get<Entity>(0), args->get<Entity>(1));
+  }
 };
 
 // Adds its amount to every "HealthMaxValue" query.
@@ -115,8 +131,8 @@ TEST_F(IsAliveTest, DeathComesInTwoStepsAndARestoreInBetweenCancelsIt) {
 
 TEST_F(IsAliveTest, ABlowOnAnObjectAlreadyDeadDoesNothingMore) {
   Body target = MakeBody("target", 1);
-  int battles = 0;
-  HealthHooks::instance().dispatchToComputerCharacters = [&](const std::string&, EventArgs&) { ++battles; };
+  ComputerCharactersWitness characters;
+  int& battles = characters.battles;
   Hit(nullptr, target.entity, 1);
   ASSERT_EQ(std::count(journal.begin(), journal.end(), "target:Death"), 1);
   journal.clear();
@@ -128,13 +144,12 @@ TEST_F(IsAliveTest, ABlowOnAnObjectAlreadyDeadDoesNothingMore) {
 TEST_F(IsAliveTest, EveryBlowTellsTheComputerCharactersAndASurvivorTurnsOnItsAttacker) {
   Body attacker = MakeBody("attacker", 3);
   Body target = MakeBody("target", 3);
-  std::vector<std::pair<Entity*, Entity*>> battles;
-  HealthHooks::instance().dispatchToComputerCharacters = [&](const std::string& id, EventArgs& args) {
-    EXPECT_EQ(id, "Battle");
-    battles.emplace_back(args.get<Entity>(0), args.get<Entity>(1));
-  };
+  ComputerCharactersWitness characters;
+  auto& battles = characters.pairs;
   std::vector<std::pair<Entity*, Entity*>> revenges;
-  HealthHooks::instance().survivedBlowFrom = [&](Entity& damaged, Entity& by) { revenges.emplace_back(&damaged, &by); };
+  HealthHooks::instance().survivedBlowFrom = [&](InGameEntity& damaged, InGameEntity& by) {
+    revenges.emplace_back(&damaged, &by);
+  };
 
   Hit(attacker.entity, target.entity, 1);
   Hit(target.entity, target.entity, 1);  // hurting oneself starts no feud
@@ -146,22 +161,24 @@ TEST_F(IsAliveTest, EveryBlowTellsTheComputerCharactersAndASurvivorTurnsOnItsAtt
   EXPECT_EQ(revenges, (Pairs{{target.entity, attacker.entity}}));
 }
 
-TEST_F(IsAliveTest, TheHitFlashIsRedThenWhiteAfterAFractionOfASecond) {
+TEST_F(IsAliveTest, TheHitFlashTurnsTheSpriteRedThenWhiteAfterAFractionOfASecond) {
+  const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
   Body target = MakeBody("target", 3);
-  std::vector<std::string> tints;
-  HealthHooks::instance().tintSprite = [&](engine::Object&, float r, float g, float, float, bool withHead) {
-    tints.push_back(std::string(g == 0 ? "red" : (r == 1 ? "white" : "?")) + (withHead ? "+head" : ""));
-  };
+  auto* sprite = target.object->addComponent<engine::SpriteRenderer>();
   Hit(nullptr, target.entity, 1);
-  EXPECT_EQ(tints, std::vector<std::string>{"red+head"});
+  EXPECT_EQ(sprite->color, red);
   driver.runFor(0.1);
-  EXPECT_EQ(tints.size(), 1u);
+  EXPECT_EQ(sprite->color, red);
   driver.runFor(0.1);
-  EXPECT_EQ(tints, (std::vector<std::string>{"red+head", "white+head"}));
+  EXPECT_EQ(sprite->color, white);
+  Hit(nullptr, target.entity, 2);  // the killing blow whitens it at once
+  EXPECT_EQ(sprite->color, white);
 
-  tints.clear();
-  Hit(nullptr, target.entity, 2);  // dies: whitened at once, the flash still ends white
-  EXPECT_EQ(tints, (std::vector<std::string>{"red+head", "white"}));
+  // An object drawn by its "Head" child flashes there.
+  Body goblin = MakeBody("goblin", 3);
+  auto* head = engine::Object::create("Head", goblin.object)->addComponent<engine::SpriteRenderer>();
+  Hit(nullptr, goblin.entity, 1);
+  EXPECT_EQ(head->color, red);
 }
 
 TEST_F(IsAliveTest, TheMaximumIsTheQueryAnswerAndLowersTheHealthAboveIt) {
