@@ -12,11 +12,19 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentFolder.h"
+#include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "world/WorldComponents.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/registry/ElementsManager.h"
+#include "world/registry/MaterialManager.h"
+#include "world/registry/SpriteManager.h"
+#include "world/registry/SurfacesManager.h"
 #include "world/level/BossData.h"
 #include "world/level/LevelForSeedV1.h"
 #include "world/level/LevelTemplate.h"
@@ -33,7 +41,7 @@ const std::set<std::string> kRegistryFolders = {"Characters", "Elements", "Loots
 // Folders of the pack that hold no object templates.
 const std::set<std::string> kDataFolders = {"Lang"};
 // The component class whose record carries a board object's id and environments.
-const std::set<std::string> kEntityClasses = {"Entity", "InGameEntity"};
+const char* const kEntityClass = "InGameEntity";
 
 enum class RefKind { Sprite, TemplatePath };
 
@@ -44,7 +52,14 @@ struct ReferenceField {
   RefKind kind;
 };
 const ReferenceField kReferenceFields[] = {
+    {"SpriteRenderer", "sprite", RefKind::Sprite},
+    {"ParticleSystem", "sprite", RefKind::Sprite},
     {"SpriteManager", "sprites[].sprite", RefKind::Sprite},
+    {"AnimatedPrefabManager", "animatedPrefabs[].prefab", RefKind::TemplatePath},
+    {"SpeechBubbleManager", "speechBubblePrefabs[].prefab", RefKind::TemplatePath},
+    {"GridWorld", "squarePrefab", RefKind::TemplatePath},
+    {"GridWorld", "arrowPrefab", RefKind::TemplatePath},
+    {"Square", "lootParticles", RefKind::TemplatePath},
     {"Boss", "sprite", RefKind::Sprite},
     {"Boss", "bossLevels[]", RefKind::TemplatePath},
     {"Boss", "awardLevel", RefKind::TemplatePath},
@@ -109,6 +124,7 @@ void collectValues(const json& node, const std::string& path, std::vector<std::s
 class ContentLint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    engine::registerEngineComponents();
     world::registerWorldComponents();
     engine::ContentFolder::set({});
     engine::Resources::clearCache();
@@ -162,6 +178,7 @@ TEST_F(ContentLint, TemplatesNameOnlyKnownComponentsAndExistingReferences) {
           std::vector<std::string> values;
           collectValues(component, ref.field, values);
           for (const auto& value : values) {
+            if (value.empty()) continue;  // names nothing, draws nothing
             if (ref.kind == RefKind::Sprite)
               EXPECT_TRUE(pack.sprites.contains(value)) << slashed(file) << ": no sprite \"" << value << "\"";
             else
@@ -183,10 +200,8 @@ TEST_F(ContentLint, BoardObjectTemplatesHaveUniqueIdsTheRegistriesCanFind) {
     if (parts.size() != 3 || !kRegistryFolders.count(parts[1])) continue;
     auto loaded = engine::Resources::loadTemplate(stem(file));
     ASSERT_TRUE(loaded) << slashed(file);
-    const json* entity = nullptr;
-    for (const auto& cls : kEntityClasses)
-      if (!entity) entity = loaded->component(cls);
-    ASSERT_TRUE(entity) << slashed(file) << " has no entity, so no registry lists it";
+    const json* entity = loaded->component(kEntityClass);
+    ASSERT_TRUE(entity) << slashed(file) << " has no " << kEntityClass << ", so no registry lists it";
 
     std::string id = entity->value("id", "");
     std::string box = parts[0];
@@ -200,6 +215,43 @@ TEST_F(ContentLint, BoardObjectTemplatesHaveUniqueIdsTheRegistriesCanFind) {
     auto [previous, added] = seen.emplace(id, slashed(file));
     EXPECT_TRUE(added) << "id " << id << " in both " << previous->second << " and " << slashed(file);
   }
+}
+
+// The pack's own board, built by the game's registries: squares with their ground, and
+// elements and surfaces placed by id.
+TEST_F(ContentLint, TheGameRegistriesBuildABoardFromThePack) {
+  engine::Runtime runtime;
+  engine::LogCapture log;
+  auto registries = engine::Resources::loadTemplate("Scenes/GameRegistries");
+  ASSERT_TRUE(registries);
+  registries->instantiate();
+  ASSERT_TRUE(world::ElementsManager::instance && world::SurfacesManager::instance);
+  world::ElementsManager::instance->InitPrefabs({"Base", "Forest"});
+  world::SurfacesManager::instance->InitPrefabs({"Base", "Forest"});
+  EXPECT_FALSE(world::ElementsManager::instance->GameObjectsFromEnvironment("Forest").empty());
+  EXPECT_TRUE(world::SpriteManager::instance->Sprite("StormIcon"));
+  for (const char* material : {"Default", "NotSelectable", "Red", "Selectable"})
+    EXPECT_TRUE(world::MaterialManager::instance->Material(material)) << material;
+
+  auto grid = engine::Resources::loadTemplate("Base/Board/Grid");
+  ASSERT_TRUE(grid);
+  auto* board = grid->instantiate()->getComponent<world::GridWorld>();
+  ASSERT_TRUE(board);
+  board->GenerateSquares("Forest");
+  ASSERT_EQ(board->Squares().size(), static_cast<std::size_t>(board->Cols() * (board->Rows() - 1)));
+  world::Square* square = board->Square(2, 3);
+  EXPECT_TRUE(square->Ground()) << "each environment has its ground";
+  for (const char* id : {"forest_PineTree", "base_Chest", "base_GreenChest", "base_BossSign", "base_BossChest"}) {
+    ASSERT_TRUE(board->PlaceElement(square, id)) << id;
+    EXPECT_EQ(square->Element()->Id(), id);
+    square->Element()->Destroy();
+    runtime.destroyPending();
+  }
+  EXPECT_TRUE(board->PlaceSurface(board->Square(1, 1), "forest_Grass"));
+  board->GenerateDirectionalSigns();
+  runtime.step(1.0 / 60);
+  for (const auto& record : log.records())
+    if (record.level == engine::LogLevel::Error) ADD_FAILURE() << record.message;
 }
 
 // Level templates: a rows text with a line for every row of the board the level fills (all
