@@ -15,6 +15,7 @@
 #include "world/core/Constants.h"
 #include "world/health/KillerArgument.h"
 #include "world/core/IntObject.h"
+#include "world/registry/SpriteManager.h"
 
 namespace turn {
 
@@ -89,7 +90,9 @@ void Character::ShowAllyHeartIfHeroIsAlly() {
   if (!hero || std::none_of(allies_.begin(), allies_.end(), [hero](const auto& a) { return a.get() == hero; })) return;
   engine::Object* indicator = object()->findChild("Health");
   auto* sprite = indicator ? indicator->getComponent<engine::SpriteRenderer>() : nullptr;
-  if (sprite) sprite->sprite = "AllyHeart";
+  if (!sprite) return;
+  auto registered = world::SpriteManager::instance ? world::SpriteManager::instance->Sprite("AllyHeart") : std::nullopt;
+  sprite->sprite = registered.value_or("AllyHeart");
 }
 
 void Character::CleanAllies() {

@@ -17,6 +17,9 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
+#include "engine/EngineComponents.h"
+#include "services/ServicesComponents.h"
+#include "turn/TurnComponents.h"
 #include "world/WorldComponents.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
@@ -63,6 +66,11 @@ const ReferenceField kReferenceFields[] = {
     {"Boss", "sprite", RefKind::Sprite},
     {"Boss", "bossLevels[]", RefKind::TemplatePath},
     {"Boss", "awardLevel", RefKind::TemplatePath},
+    {"SpriteRenderer", "sprite", RefKind::Sprite},
+    {"ParticleSystem", "sprite", RefKind::Sprite},
+    {"Character", "portrait", RefKind::Sprite},
+    {"CharactersManager", "healthPrefab", RefKind::TemplatePath},
+    {"CharactersManager", "killParticles", RefKind::TemplatePath},
 };
 
 struct Pack {
@@ -124,8 +132,11 @@ void collectValues(const json& node, const std::string& path, std::vector<std::s
 class ContentLint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // Every layer's classes: the pack names components of all of them.
     engine::registerEngineComponents();
     world::registerWorldComponents();
+    services::registerServicesComponents();
+    turn::registerTurnComponents();
     engine::ContentFolder::set({});
     engine::Resources::clearCache();
   }
