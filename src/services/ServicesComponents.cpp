@@ -2,7 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/AudioSource.h"
+#include "services/AdsServiceScript.h"
 #include "services/GamesServiceConnection.h"
+#include "services/HomeBannerAd.h"
+#include "services/ShopRewardedAdButton.h"
 #include "services/RequireBox.h"
 #include "services/SoundManager.h"
 #include "services/TutorialManager.h"
@@ -14,6 +17,9 @@ void registerServicesComponents() {
   registry.add<RequireBox>("RequireBox");
   registry.add<SoundManager>("SoundManager");
   registry.add<GamesServiceConnection>("GamesServiceConnection");
+  registry.add<AdsServiceScript>("AdsServiceScript");
+  registry.add<HomeBannerAd>("HomeBannerAd");
+  registry.add<ShopRewardedAdButton>("ShopRewardedAdButton");
   registry.add<TutorialManager>("TutorialManager");
   // The engine registers none of its own; the sound manager's template needs this one.
   registry.add<engine::AudioSource>("AudioSource");

@@ -98,8 +98,11 @@ void SoundManager::PlayGameSound(const std::string& gameSoundId) {
 }
 
 void SoundManager::RandomizeSfx(const std::vector<AudioClip>& clips) {
-  // An empty list has nothing to draw from.
-  if (clips.empty() || !efx_->isActiveAndEnabled()) return;
+  if (clips.empty()) {
+    engine::Log::error("RandomizeSfx: the list of clips is empty; nothing plays");
+    return;
+  }
+  if (!efx_->isActiveAndEnabled()) return;
   const int index = engine::Random::shared().range(0, static_cast<int>(clips.size()));
   PlaySingle(clips[index], engine::Random::shared().range(lowPitchRange, highPitchRange));
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/FrameDriver.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/Runtime.h"
@@ -139,8 +140,10 @@ TEST_F(SoundManagerTest, RandomizeSfxDrawsOneClipOfTheListAndAnEmptyListPlaysNot
   EXPECT_EQ(random.lastIntRange, std::make_pair(0, 2));
   EXPECT_EQ(backend.lines(), (std::vector<std::string>{"PlayOneShot(efx, Move, 1.05)"}));
   backend.clear();
+  engine::LogCapture log;
   manager->RandomizeSfx({});
   EXPECT_TRUE(backend.calls().empty());
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "RandomizeSfx"));
 }
 
 TEST_F(SoundManagerTest, WithSoundOffEffectsAreSilentAndComeBackWhenItIsOn) {

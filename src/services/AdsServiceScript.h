@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Routine.h"
+
+namespace services {
+
+// Starts the advertising service from the home screen, trying again every 0.15 s until it is
+// initialised. The game id and the test mode come from services.json.
+class AdsServiceScript : public engine::Component {
+ public:
+  std::string gameId;
+  bool testMode = true;
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  engine::Routine InitializeAds();
+};
+
+}  // namespace services

@@ -1,0 +1,110 @@
+#include "services/ShopRewardedAdButton.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/LocalClock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "services/AnalyticsHelper.h"
+#include "services/SoundManager.h"
+#include "services/save/SaveHelper.h"
+
+namespace services {
+
+namespace {
+
+constexpr std::int64_t kWaitTicks = ShopRewardedAdButton::SHOP_REWARDED_AD_TIME * engine::LocalClock::kTicksPerMinute;
+constexpr double kRewardDelaySeconds = 0.1;
+
+// "{0:D2}:{1:D2}": minutes and seconds of the time left, fractions dropped.
+std::string countdown(std::int64_t ticksLeft) {
+  const std::int64_t seconds = ticksLeft / engine::LocalClock::kTicksPerSecond;
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", int(seconds / 60), int(seconds % 60));
+  return text;
+}
+
+void show(engine::ObjectRef& ref, bool visible) {
+  if (ref) ref.get()->setActive(visible);
+}
+
+}  // namespace
+
+void ShopRewardedAdButton::awake() {
+  lastAdTicks = SaveHelper::ShopAdLastDatetimeTicks();
+  // Checked at once, so the button is never pressable before its first check.
+  CheckAd();
+}
+
+void ShopRewardedAdButton::update() {
+  timeSinceLastCalled += engine::Time::deltaTime();
+  if (timeSinceLastCalled > delay) {
+    CheckAd();
+    timeSinceLastCalled = 0;
+  }
+}
+
+void ShopRewardedAdButton::CheckAd() {
+  bool pressable = false;
+  if (engine::Reachability::internetReachable() && engine::AdsService::current().isReady(placementId)) {
+    const std::int64_t now = engine::LocalClock::nowTicks();
+    if (now < lastAdTicks) {
+      // The clock was moved back: the wait counts from now, so it never exceeds 10 minutes.
+      lastAdTicks = now;
+      SaveHelper::SetShopAdLastDatetimeTicks(now);
+    }
+    const std::int64_t elapsed = now - lastAdTicks;
+    if (elapsed >= kWaitTicks) {
+      text_ = "FREE!";
+      pressable = true;
+    } else {
+      text_ = countdown(kWaitTicks - elapsed);
+    }
+  }
+  SetPressable(pressable);
+}
+
+void ShopRewardedAdButton::SetPressable(bool pressable) {
+  interactable_ = pressable;
+  show(watchAdText, pressable);
+  show(backgroundImage, pressable);
+  iconsAvailable_ = pressable;
+}
+
+void ShopRewardedAdButton::ShowAd() {
+  if (!interactable_) return;
+  SetPressable(false);
+  lastAdTicks = engine::LocalClock::nowTicks();
+  SaveHelper::SetShopAdLastDatetimeTicks(lastAdTicks);
+  engine::Handle<ShopRewardedAdButton> self(this);
+  engine::AdsService::current().show(placementId, [self](engine::ShowResult result) {
+    if (self) self->HandleShowResult(result);
+  });
+}
+
+void ShopRewardedAdButton::HandleShowResult(engine::ShowResult result) {
+  switch (result) {
+    case engine::ShowResult::Failed: engine::Log::error("Video failed to show"); break;
+    case engine::ShowResult::Skipped: engine::Log::warning("Video was skipped - Do NOT reward the player"); break;
+    case engine::ShowResult::Finished: {
+      // The sound manager outlives the screen, so a scene change cannot lose the reward.
+      engine::Component* runner = SoundManager::instance ? static_cast<engine::Component*>(SoundManager::instance) : this;
+      runner->startRoutine(Reward(this, diamondsEarned, sound.clip));
+      AnalyticsHelper::SendEvent("ShopRewardedAdViewed");
+      break;
+    }
+  }
+  SetPressable(false);
+}
+
+engine::Routine ShopRewardedAdButton::Reward(engine::Handle<ShopRewardedAdButton> button, int diamonds,
+                                             engine::ClipPtr sound) {
+  co_await engine::WaitSeconds{kRewardDelaySeconds};
+  if (button) show(button->videoWatchedParticles, true);
+  if (SoundManager::instance && sound) SoundManager::instance->PlaySingle(sound);
+  SaveHelper::AddDiamonds(diamonds);
+  SaveHelper::ClearGamesWithoutAds();
+}
+
+}  // namespace services
