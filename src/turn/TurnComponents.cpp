@@ -6,6 +6,8 @@
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"
 #include "turn/characters/PNJ.h"
+#include "turn/characters/ProfileCharacterFlipper.h"
+#include "turn/characters/Speaker.h"
 #include "turn/characters/TurnCounter.h"
 #include "world/health/HealthHooks.h"
 
@@ -18,6 +20,8 @@ void registerTurnComponents() {
   registry.add<PNJ>("PNJ");
   registry.add<CharactersManager>("CharactersManager");
   registry.add<TurnCounter>("TurnCounter");
+  registry.add<Speaker>("Speaker");
+  registry.add<ProfileCharacterFlipper>("ProfileCharacterFlipper");
 
   world::HealthHooks::instance().heroTookDamage = [](world::InGameEntity&) {
     auto& context = TurnContext::instance();

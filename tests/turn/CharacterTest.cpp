@@ -3,6 +3,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
 #include "turn/TurnFixture.h"
+#include "turn/characters/ProfileCharacterFlipper.h"
+#include "turn/characters/Speaker.h"
+#include "world/board/Direction.h"
 #include "world/core/IntObject.h"
 
 using namespace turntest;
@@ -162,6 +165,48 @@ TEST_F(CharacterTest, AComputerCharactersHealthNumberFollowsItsHealthAndTheHeroS
     Hit(nullptr, e, 1);
     EXPECT_EQ(number->text, "1");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterTest, ASideViewSpriteFacesTheWayItsCharacterSetsOff) {
+  auto* grid = Board(4, 4);
+  auto* goblin = Make({"forest_Goblin"});
+  auto* sprite = goblin->object()->addComponent<engine::SpriteRenderer>();
+  goblin->object()->addComponent<turn::ProfileCharacterFlipper>();
+  ASSERT_TRUE(grid->PlaceInGameEntity(grid->Square(1, 1), goblin));
+  struct Case {
+    world::Direction direction;
+    bool flipped;
+  };
+  // Starting unflipped: north, south and none keep whatever it was.
+  for (const auto& c : std::vector<Case>{{world::Direction::EAST, true},
+                                         {world::Direction::NORTH, true},
+                                         {world::Direction::SOUTH_WEST, false},
+                                         {world::Direction::NONE, false},
+                                         {world::Direction::NORTH_EAST, true},
+                                         {world::Direction::NORTH_WEST, false},
+                                         {world::Direction::SOUTH_EAST, true},
+                                         {world::Direction::WEST, false}}) {
+    EXPECT_FALSE(goblin->FireEvent("AnimationStart", world::EventArgs(static_cast<int>(c.direction))));
+    EXPECT_EQ(sprite->flipX, c.flipped) << static_cast<int>(c.direction);
+  }
+  ASSERT_TRUE(goblin->MoveToSquare(grid->Square(3, 1), 2));  // "OnMoveStart" towards the east
+  EXPECT_TRUE(sprite->flipX);
+}
+
+TEST_F(CharacterTest, BubblesOpenAtTheSpeakersMouthOrItsOwnPlaceWithoutOne) {
+  auto* node = engine::Object::create("speaker");
+  node->localPosition = {2, 3, 0};
+  auto* speaker = node->addComponent<turn::Speaker>();
+  EXPECT_EQ(speaker->MouthPosition(), (engine::Vec3{2, 3, 0}));
+  auto* mouth = engine::Object::create("Mouth", node);
+  mouth->localPosition = {0.25f, 0.5f, 0};
+  speaker->mouthPosition.object = mouth;
+  EXPECT_EQ(speaker->MouthPosition(), (engine::Vec3{2.25f, 3.5f, 0}));
+  EXPECT_EQ(node->getComponent<world::SpeakerRole>(), speaker);
 }
 
 }  // namespace
