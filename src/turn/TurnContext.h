@@ -10,10 +10,10 @@ struct EntitySimpleStruct;
 
 namespace turn {
 
-// What the characters ask of the run around them that later parts of the game own: the game
-// controller's turn calls and its storm, the rune points, the games service and the tutorial
-// prompts. The controller installs the real one; tests install a fake. This base answers
-// "nothing": no controller, no storm, nothing shown or counted.
+// What the characters ask of the run around them: the game controller's turn calls and its
+// storm, the rune points, the games service and the tutorial prompts. The controller installs
+// the real one; tests install a fake. This base has no controller and no storm and counts no
+// rune point; it passes achievements and prompts straight to the services.
 class TurnContext {
  public:
   virtual ~TurnContext() = default;
@@ -36,8 +36,8 @@ class TurnContext {
   // --- rewards and services
   virtual void AddRunicPoints(int) {}
   // One more creature destroyed, for each achievement that counts them.
-  virtual void CreatureDestroyed() {}
-  virtual void DisplayTutorial(const std::string&) {}
+  virtual void CreatureDestroyed();
+  virtual void DisplayTutorial(const std::string& tutorialId);
 };
 
 // Installs a context while it lives (tests).
