@@ -2,19 +2,17 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "app/SimCommand.h"
 #include "engine/Runtime.h"
-#include "world/RunSeed.h"
-#include "world/WorldComponents.h"
-#include "world/level/LevelContext.h"
-#include "world/level/LevelForSeedV1.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/level/HeadlessStages.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 #include "world/level/SplitText.h"
-#include "world/registry/PrefabsManager.h"
 
 namespace app {
 
@@ -83,34 +81,24 @@ std::optional<Options> parse(const std::vector<std::string>& arguments) {
   return options;
 }
 
-// A first run of a new player: no boss beaten yet; characters from the content pack.
-class CatalogueContext : public world::LevelContext {
- public:
-  explicit CatalogueContext(world::PrefabsManager& characters) : characters_(characters) {}
-  int stage = 0;
-  int StageNumber() override { return stage; }
-  std::shared_ptr<const engine::Template> CharacterTemplate(const std::string& id) override {
-    return characters_.GameObject(id);
-  }
+std::string token(const world::Square* square) {
+  if (!square) return "?";
+  for (const world::InGameEntity* occupant : {square->Character(), square->Element(), square->Loot()})
+    if (occupant) return occupant->Id();
+  return "o";
+}
 
- private:
-  world::PrefabsManager& characters_;
-};
-
-void printStage(std::ostream& out, int stage, const world::LevelManager& manager) {
+void printStage(std::ostream& out, int stage, const world::LevelManager& manager, const world::GridWorld* grid) {
   const world::Level* level = manager.CurrentLevel();
   out << "stage " << stage << " " << manager.CurrentEnvironment() << " "
       << (level && level->Template() ? level->Template()->Name() : "(none)");
+  if (level && level->IsReversed()) out << " mirrored";
   if (world::LevelHelper::IsBossLevel()) out << " boss";
   if (world::LevelHelper::IsAwardLevel()) out << " award";
   out << "\n";
-  if (!level) return;
-  for (const auto& line : world::SplitText(level->Template()->Rows(), '\n')) {
-    const char* separator = "";
-    for (const auto& token : world::LevelForSeedV1::Tokens(line, level->IsReversed())) {
-      out << separator << (token.empty() ? "o" : token);
-      separator = " ";
-    }
+  if (!grid) return;
+  for (int row = 0; row < grid->Rows(); ++row) {
+    for (int col = 0; col < grid->Cols(); ++col) out << (col ? " " : "") << token(grid->Square(col, row));
     out << "\n";
   }
 }
@@ -118,27 +106,15 @@ void printStage(std::ostream& out, int stage, const world::LevelManager& manager
 int RunCatalogue(const std::vector<std::string>& arguments) {
   auto options = parse(arguments);
   if (!options) return 2;
-  std::ostream& out = std::cout;
-
   engine::Runtime runtime;
-  world::registerWorldComponents();
-  auto* characters = engine::Object::create("Characters")->addComponent<world::PrefabsManager>();
-  characters->resourceFolders = {"Characters"};
-  CatalogueContext context(*characters);
-  world::LevelContext::set(&context);
-
-  world::RunSeed seed(1, options->hero, options->boxes, options->bosses, options->envSeed,
-                      options->levelSeed);
-  world::LevelManager manager;
+  world::HeadlessStages stages({options->envSeed, options->levelSeed, options->hero, options->boxes,
+                                options->bosses});
+  if (!stages.Ready()) return 1;
   for (int stage = 1; stage <= options->last; ++stage) {
-    context.stage = stage;
-    seed.Reinit(stage);
-    manager.NewLevel(stage);
-    if (auto* level = manager.CurrentLevel()) level->GenerateGrid(true);
-    if (stage >= options->first) printStage(out, stage, manager);
-    if (std::count(options->bossDeaths.begin(), options->bossDeaths.end(), stage)) manager.BossWin(nullptr);
+    stages.NextStage();
+    if (stage >= options->first) printStage(std::cout, stage, stages.Manager(), stages.Board());
+    if (std::count(options->bossDeaths.begin(), options->bossDeaths.end(), stage)) stages.BossWin();
   }
-  world::LevelContext::set(nullptr);
   return 0;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "world/board/RarityLevel.h"
 
 #include "engine/Signal.h"
 
@@ -33,6 +37,8 @@ class GameContext {
   // --- the game controller
   virtual InGameEntity* Hero() { return nullptr; }
   virtual int StageNumber() { return 0; }
+  // The stage of a boss or award stage no longer leads on until this.
+  virtual void UnlockLevel() {}
 
   // --- the level plan
   virtual bool IsBossLevel() { return false; }
@@ -49,17 +55,27 @@ class GameContext {
   // failed; an event for every computer character.
   virtual InGameEntity* Spawn(const std::string& id, Square* square);
   virtual void DispatchToComputerCharacters(const std::string& eventId, EventArgs* args);
-  // Improves an improvable character by that many levels (a character that is not
-  // improvable ignores it).
-  virtual void Improve(InGameEntity*, int) {}
+  // Improves an improvable character with that power; the power it used (0 for a character
+  // that is not improvable).
+  virtual int Improve(InGameEntity*, int) { return 0; }
+  // The characters' registry: a template by id, the templates of an environment and every
+  // registered template, in registry order (seeded draws index into these lists).
+  virtual std::shared_ptr<const engine::Template> CharacterTemplate(const std::string&) { return nullptr; }
+  virtual std::vector<std::shared_ptr<const engine::Template>> CharacterTemplates(const std::string& /*env*/) {
+    return {};
+  }
+  virtual std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() { return {}; }
 
   // --- loot: the template registered under the id (PlaceLoot), and a drop by id.
   virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string&) { return nullptr; }
   virtual InGameEntity* DropLoot(const std::string&, Square*, bool /*animated*/, SeededRandom*) {
     return nullptr;
   }
+  // A drop by rarity from the catalogue of an environment (none: nothing is dropped).
+  virtual void DropLootByRarity(Square*, std::optional<RarityLevel>, const std::string& /*env*/, bool /*animated*/,
+                                SeededRandom*) {}
 
-  // --- services
+  // --- services and saves
   virtual void PlayGameSound(const std::string&) {}
   virtual void Discover(const std::string&) {}
   // The player's sound switch: animation copies lose their audio source while it is off.
@@ -67,6 +83,13 @@ class GameContext {
 
   // --- the run start: the template registries load the run's boxes when it is raised
   virtual engine::Signal<>* OnStart() { return nullptr; }
+
+  // --- saves and screens of the level progression
+  // The bosses the hero has beaten in earlier runs.
+  virtual std::vector<std::string> DefeatedBosses(const std::string& /*heroId*/) { return {}; }
+  // The award stage: every routine of the sound manager stops, then its music fades in.
+  virtual void PlayAwardMusic(const std::string&) {}
+  virtual void DisplayTutorial(const std::string&) {}
 };
 
 // The computer characters of the scene: the characters' manager registers one while it exists.

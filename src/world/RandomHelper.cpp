@@ -2,7 +2,44 @@
 
 #include "engine/Random.h"
 
+#include "world/GameContext.h"
+#include "world/RunSeed.h"
+
 namespace world {
+
+std::optional<RarityLevel> RandomHelper::LootRaritySeeded(const std::vector<float>& weights) {
+  RunSeed* seed = RunSeed::instance();
+  return RarityFromResult(Choose(weights, seed ? &seed->RandomLevelGeneration() : nullptr), weights);
+}
+
+std::optional<RarityLevel> RandomHelper::RarityFromResult(int index, const std::vector<float>& weights) {
+  auto weight = [&](std::size_t i) { return i < weights.size() ? weights[i] : 0.0f; };
+  GameContext& context = GameContext::instance();
+  switch (index) {
+    case 1:
+      if (weight(1) > 0) return RarityLevel::COLLECTIBLE;
+      break;
+    case 2:
+      if (weight(2) > 0) return RarityLevel::BANAL;
+      break;
+    case 3:
+      if (context.StageNumber() < 3 && weight(2) > 0) return RarityLevel::BANAL;
+      if (weight(3) > 0) return RarityLevel::RARE;
+      break;
+    case 4:
+      if (context.StageNumber() < 8 && weight(3) > 0) return RarityLevel::RARE;
+      if (weight(4) > 0) return RarityLevel::EXTRAORDINARY;
+      break;
+    case 5:
+      if (context.NumBoss() == 0 && weight(4) > 0) return RarityLevel::EXTRAORDINARY;
+      if (weight(5) > 0) return RarityLevel::FABLED;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 
 int RandomHelper::Choose(const std::vector<float>& probs, SeededRandom* randSeeded) {
   float sum = Sum(probs);

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "world/board/RarityLevel.h"
 
 #include "world/SeededRandom.h"
 
@@ -13,6 +16,13 @@ class RandomHelper {
   // included. A zero weight is never chosen by the walk; when the draw reaches the sum the last
   // index comes out, whatever its weight (-1 for no weights at all).
   static int Choose(const std::vector<float>& probs, SeededRandom* randSeeded = nullptr);
+
+  // A loot rarity (none: nothing) over six weights (none, collectible, banal, rare,
+  // extraordinary, fabled), drawn once from the run seed's level-generation source and mapped
+  // by RarityFromResult.
+  static std::optional<RarityLevel> LootRaritySeeded(const std::vector<float>& weights);
+  // The rarity of a drawn index: the rarer ones wait for later stages and the first boss.
+  static std::optional<RarityLevel> RarityFromResult(int index, const std::vector<float>& weights);
 
   // minimum + (maximum - minimum) * NextDouble().
   static double RandomDouble(double minimum, double maximum, SeededRandom& randSeeded);

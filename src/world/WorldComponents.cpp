@@ -4,6 +4,16 @@
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
 #include "world/level/Boss.h"
+#include "world/level/UnalterableElement.h"
+#include "world/level/dressing/BounceWhenSpawned.h"
+#include "world/level/dressing/HeadSprite.h"
+#include "world/level/dressing/SpriteVariations.h"
+#include "world/level/generators/ChestGenerator.h"
+#include "world/level/generators/DirectionalSignGenerator.h"
+#include "world/level/generators/FreeSquareGenerator.h"
+#include "world/level/generators/HouseGenerator.h"
+#include "world/level/generators/SpecificGroundGenerator.h"
+#include "world/level/generators/UnavailableGenerator.h"
 #include "world/level/LevelTemplate.h"
 #include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/DepositableManager.h"
@@ -41,6 +51,16 @@ void registerWorldComponents() {
   // levels
   registry.add<LevelTemplate>("LevelTemplate");
   registry.add<Boss>("Boss");
+  registry.add<UnalterableElement>("UnalterableElement");
+  registry.add<FreeSquareGenerator>("FreeSquareGenerator");
+  registry.add<ChestGenerator>("ChestGenerator");
+  registry.add<DirectionalSignGenerator>("DirectionalSignGenerator");
+  registry.add<HouseGenerator>("HouseGenerator");
+  registry.add<SpecificGroundGenerator>("SpecificGroundGenerator");
+  registry.add<UnavailableGenerator>("UnavailableGenerator");
+  registry.add<SpriteVariations>("SpriteVariations");
+  registry.add<HeadSprite>("HeadSprite");
+  registry.add<BounceWhenSpawned>("BounceWhenSpawned");
 }
 
 }  // namespace world

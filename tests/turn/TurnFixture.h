@@ -62,8 +62,9 @@ struct FakeGameContext : world::GameContext {
   world::InGameEntity* Hero() override { return hero; }
   int StageNumber() override { return stage; }
   int NumBoss() override { return numBoss; }
-  void Improve(world::InGameEntity* e, int levels) override {
+  int Improve(world::InGameEntity* e, int levels) override {
     improved.push_back(e->Id() + " " + std::to_string(levels));
+    return 0;
   }
 };
 

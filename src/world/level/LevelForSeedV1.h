@@ -1,24 +1,52 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Handle.h"
+#include "engine/Template.h"
+#include "world/level/Generator.h"
 #include "world/level/Level.h"
 
 namespace world {
+
+class InGameEntity;
+class Square;
 
 // The stage generation of seed version 1: every draw comes from the run seed's
 // level-generation source, in a fixed order, so the same seeds give the same stage.
 class LevelForSeedV1 : public Level {
  public:
+  // Bound of the loops that draw until something fits; ordinary stages end long before.
+  static constexpr int kMaxAttempts = 501;
+  static constexpr int kAlterationTries = 3;
+  static constexpr const char* kGreenChest = "base_GreenChest";
+  static constexpr const char* kBossSign = "base_BossSign";
+
   explicit LevelForSeedV1(LevelTemplatePtr levelTemplate);
+  ~LevelForSeedV1() override;
+
+  // A parallel world's level: its alterations draw no other environment and place no green
+  // chest, and its first stage is not the main board's.
+  void SetParallelWorld(bool parallel) { parallelWorld = parallel; }
 
   // One mirror draw when reverseAllowed (a 1 mirrors every line), then the rows text becomes
   // the token list.
   void GenerateGrid(bool reverseAllowed) override;
+  // Removes some elements, adds some through the element generators, and on the first three
+  // stages puts down the run's green chests.
   void AlterateGrid(GridWorld& grid) override;
   void PlaceBossSign(GridWorld& grid) override;
   void PlaceLoots(GridWorld& grid) override;
   void SpawnCharacters(GridWorld& grid) override;
+
+  void ApplyAlteration(std::vector<Square*>& squares);
+  void PlaceGreenChest(GridWorld& grid);
+  void PlaceBossSignElement(GridWorld& grid);
+  // A character of the environment no stronger than the stage allows; none when nothing fits.
+  InGameEntity* SpawnCharacter(GridWorld& grid, const std::string& env, int stagePower, int characterRarity);
+  void ImproveCharacters(std::vector<engine::Handle<InGameEntity>> characters, int stagePower);
 
   // The tokens of a rows text: lines split on "\n", tokens on ","; an exact "o" is empty,
   // every other token is trimmed; mirrored, each line's tokens come in reverse order.
@@ -26,6 +54,14 @@ class LevelForSeedV1 : public Level {
 
  private:
   static std::vector<std::string> CreateRow(const std::string& line, bool reverse);
+  // An environment drawn from the loaded ones ("" when none is loaded); always one draw.
+  std::string DrawEnvironment();
+  Generator* GeneratorOf(const std::shared_ptr<const engine::Template>& prefab);
+
+  bool parallelWorld = false;
+  // Working list of one alteration.
+  std::vector<Generator*> theGenerators;
+  std::map<const engine::Template*, std::unique_ptr<Generator>> generators_;
 };
 
 }  // namespace world

@@ -1,6 +1,6 @@
 #include "world/level/LevelHelper.h"
 
-#include "world/level/LevelContext.h"
+#include "world/GameContext.h"
 #include "world/level/LevelManager.h"
 
 namespace world {
@@ -12,7 +12,7 @@ bool LevelHelper::IsBossLevel(int stageNumber) {
 bool LevelHelper::IsBossLevel() {
   const LevelManager* manager = LevelManager::instance();
   if (manager && manager->StageBossMissing()) return false;
-  return IsBossLevel(LevelContext::instance().StageNumber());
+  return IsBossLevel(GameContext::instance().StageNumber());
 }
 
 bool LevelHelper::IsAwardLevel() {

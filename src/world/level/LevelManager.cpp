@@ -6,7 +6,7 @@
 #include "world/RandomHelper.h"
 #include "world/RunSeed.h"
 #include "world/StringHelper.h"
-#include "world/level/LevelContext.h"
+#include "world/GameContext.h"
 #include "world/level/LevelForSeedV1.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/SplitText.h"
@@ -75,7 +75,7 @@ void LevelManager::LoadTemplates() {
 void LevelManager::OrderBosses() {
   const RunSeed* seed = RunSeed::instance();
   bossIds = SplitText(seed ? seed->BossIds() : std::string(), ',');
-  auto defeated = LevelContext::instance().DefeatedBosses(seed ? seed->HeroId() : std::string());
+  auto defeated = GameContext::instance().DefeatedBosses(seed ? seed->HeroId() : std::string());
   const std::string newest = bossIds.back();
   if (std::find(defeated.begin(), defeated.end(), newest) == defeated.end()) {
     bossIds.pop_back();
@@ -116,7 +116,7 @@ std::shared_ptr<const BossData> LevelManager::Boss(int index) {
   const std::string& id = bossIds[index];
   for (const auto& [known, boss] : bossCache)
     if (known == id) return boss;
-  auto boss = BossData::FromTemplate(id, LevelContext::instance().CharacterTemplate(id));
+  auto boss = BossData::FromTemplate(id, GameContext::instance().CharacterTemplate(id));
   if (boss && boss->BossLevels().empty()) {
     engine::Log::error("Boss " + id + " has no boss levels: its stage is an ordinary one");
     boss = nullptr;
@@ -176,7 +176,7 @@ void LevelManager::NewLevel(int stageNumber) {
 
   if (IsAwardLevel() && currentBoss && currentBoss->AwardLevel()) {
     SetLevel(currentBoss->AwardLevel());
-    LevelContext::instance().PlayAwardMusic(currentBoss->AwardLevel()->SpecificMusic());
+    GameContext::instance().PlayAwardMusic(currentBoss->AwardLevel()->SpecificMusic());
   } else if (LevelHelper::IsBossLevel(stageNumber) && !stageBossMissing && bossLevel) {
     SetLevel(bossLevel);
   } else {

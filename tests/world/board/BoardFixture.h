@@ -118,8 +118,9 @@ struct FakeContext : world::GameContext {
     calls.push_back("Spawn " + id);
     return spawn ? spawn(id, square) : nullptr;
   }
-  void Improve(world::InGameEntity* e, int levels) override {
+  int Improve(world::InGameEntity* e, int levels) override {
     calls.push_back("Improve " + e->Id() + " " + std::to_string(levels));
+    return 0;
   }
   world::InGameEntity* DropLoot(const std::string& id, world::Square* square, bool animated, world::SeededRandom*) override {
     calls.push_back("DropLoot " + id + (animated ? " animated" : ""));

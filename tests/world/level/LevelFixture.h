@@ -10,13 +10,13 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "world/WorldComponents.h"
-#include "world/level/LevelContext.h"
+#include "world/GameContext.h"
 #include "world/level/LevelTemplate.h"
 
 namespace leveltest {
 
 // The level side of the run: saved defeated bosses and the boss templates, set by each test.
-class FakeLevelContext : public world::LevelContext {
+class FakeLevelContext : public world::GameContext {
  public:
   int stage = 0;
   std::vector<std::string> defeated;
@@ -48,10 +48,10 @@ class LevelTest : public ::testing::Test {
     engine::ContentFolder::set(std::string(UPWARD_TEST_FIXTURES) + "/levels");
     engine::Resources::clearCache();
     world::LevelTemplate::ClearCache();
-    world::LevelContext::set(&context);
+    world::GameContext::set(&context);
   }
   void TearDown() override {
-    world::LevelContext::set(nullptr);
+    world::GameContext::set(nullptr);
     engine::ContentFolder::set({});
     engine::Resources::clearCache();
     world::LevelTemplate::ClearCache();

@@ -1,0 +1,130 @@
+#include "world/level/HeadlessStages.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "world/GameData.h"
+#include "world/RunSeed.h"
+#include "world/WorldComponents.h"
+#include "world/board/BoardRoles.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/core/GameComponent.h"
+#include "world/level/LevelManager.h"
+#include "world/level/SplitText.h"
+#include "world/level/StageBuilder.h"
+#include "world/registry/ElementsManager.h"
+
+namespace world {
+
+namespace {
+
+// A hero for packs that have no hero template yet.
+class StandInHero : public GameComponent, public CharacterRole {
+ public:
+  bool OnEvent(const std::string&, EventArgs*) override { return false; }
+};
+
+}  // namespace
+
+HeadlessStages::HeadlessStages(const Run& run) {
+  engine::registerEngineComponents();
+  registerWorldComponents();
+  previousContext_ = &GameContext::instance();
+  GameContext::set(this);
+  board_ = engine::Resources::loadTemplate("Base/Board/Grid");
+  if (!board_) engine::Log::error("The content pack has no board template (Base/Board/Grid)");
+
+  const auto boxes = SplitText(run.boxes, ',');
+  registries_ = engine::Object::create("Registries");
+  elements_ = registries_->addComponent<ElementsManager>();
+  elements_->resourceFolders = {"Elements"};
+  elements_->InitPrefabs(boxes);
+  characters_ = registries_->addComponent<PrefabsManager>();
+  characters_->resourceFolders = {"Characters"};
+  characters_->InitPrefabs(boxes);
+
+  GameData::Reset();
+  GameData::greenChestRemaining = 2;
+  seed_ = std::make_unique<RunSeed>(1, run.hero, run.boxes, run.bosses, run.envSeed, run.levelSeed);
+  manager_ = std::make_unique<LevelManager>();
+  MakeHero(run.hero);
+}
+
+HeadlessStages::~HeadlessStages() {
+  if (grid_) grid_->object()->destroy();
+  if (hero_) hero_->object()->destroy();
+  registries_->destroy();
+  if (engine::Runtime::exists()) engine::Runtime::current().destroyPending();
+  GameContext::set(previousContext_ == this ? nullptr : previousContext_);
+}
+
+void HeadlessStages::MakeHero(const std::string& heroId) {
+  if (characters_->PrefabsById().find(heroId)) {
+    engine::Object* made = characters_->GameObject(heroId)->instantiate();
+    hero_ = made->getComponent<InGameEntity>();
+    if (hero_ && made->getComponent<CharacterRole>()) return;
+    made->destroy();
+  }
+  engine::Object* made = engine::Object::create(heroId);
+  hero_ = made->addComponent<InGameEntity>();
+  hero_->id = heroId;
+  made->addComponent<StandInHero>();
+}
+
+void HeadlessStages::WalkToTopRow() {
+  for (int col = 0; col < grid_->Cols(); ++col) {
+    Square* square = grid_->Square(col, 0);
+    if (square && (square->Character() == hero_ || square->IsWalkable())) {
+      grid_->PlaceInGameEntity(square, hero_);
+      return;
+    }
+  }
+}
+
+void HeadlessStages::NextStage() {
+  ++stage_;
+  seed_->Reinit(stage_);
+  manager_->NewLevel(stage_);
+  Level* level = manager_->CurrentLevel();
+  if (!board_ || !level) return;
+  GridWorld* previous = grid_;
+  if (previous) WalkToTopRow();
+  grid_ = StageBuilder::Build(*board_, *level, previous, manager_->CurrentEnvironment()).grid;
+  if (previous) previous->object()->destroy();
+  engine::Runtime::current().destroyPending();
+}
+
+void HeadlessStages::BossWin() { manager_->BossWin(nullptr); }
+
+std::shared_ptr<const engine::Template> HeadlessStages::CharacterTemplate(const std::string& id) {
+  return characters_->GameObject(id);
+}
+
+std::vector<std::shared_ptr<const engine::Template>> HeadlessStages::CharacterTemplates(const std::string& env) {
+  return characters_->GameObjectsFromEnvironment(env);
+}
+
+std::vector<std::shared_ptr<const engine::Template>> HeadlessStages::AllCharacterTemplates() {
+  std::vector<std::shared_ptr<const engine::Template>> all;
+  for (const auto& id : characters_->prefabsList)
+    if (const auto* prefab = characters_->PrefabsById().find(id)) all.push_back(*prefab);
+  return all;
+}
+
+InGameEntity* HeadlessStages::Spawn(const std::string& id, Square* square) {
+  auto prefab = CharacterTemplate(id);
+  if (!prefab || !square || !square->Grid()) return nullptr;
+  engine::Object* made = prefab->instantiate();
+  auto* entity = made->getComponent<InGameEntity>();
+  if (!entity) {
+    made->destroy();
+    return nullptr;
+  }
+  square->Grid()->PlaceInGameEntity(square, entity);
+  return entity;
+}
+
+}  // namespace world

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Template.h"
+#include "world/level/LevelPlanContext.h"
+
+namespace world {
+
+class ElementsManager;
+class GridWorld;
+class InGameEntity;
+class LevelManager;
+class PrefabsManager;
+class RunSeed;
+
+// The stages of a run built one after the other from the content pack without playing: the
+// hero enters each stage on the first open square of the old top row. What the catalogue
+// prints and the benchmarks time. Needs a current engine::Runtime; installs its own context.
+class HeadlessStages : public LevelPlanContext {
+ public:
+  struct Run {
+    int32_t envSeed = 0;
+    int32_t levelSeed = 0;
+    std::string hero = "base_Hero";
+    std::string boxes = "Base,Forest";
+    std::string bosses = "forest_BossTroll";
+  };
+
+  explicit HeadlessStages(const Run& run);
+  ~HeadlessStages() override;
+  HeadlessStages(const HeadlessStages&) = delete;
+  HeadlessStages& operator=(const HeadlessStages&) = delete;
+
+  // False (logged) when the pack has no board template.
+  bool Ready() const { return board_ != nullptr; }
+  // The next stage: re-seeding, the plan's level, the new board with the old top row.
+  void NextStage();
+  void BossWin();
+
+  int Stage() const { return stage_; }
+  LevelManager& Manager() { return *manager_; }
+  GridWorld* Board() const { return grid_; }
+
+  // --- the run's context
+  InGameEntity* Hero() override { return hero_; }
+  int StageNumber() override { return stage_; }
+  std::shared_ptr<const engine::Template> CharacterTemplate(const std::string& id) override;
+  std::vector<std::shared_ptr<const engine::Template>> CharacterTemplates(const std::string& env) override;
+  std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() override;
+  InGameEntity* Spawn(const std::string& id, Square* square) override;
+
+ private:
+  void MakeHero(const std::string& heroId);
+  void WalkToTopRow();
+
+  GameContext* previousContext_ = nullptr;
+  std::shared_ptr<const engine::Template> board_;
+  engine::Object* registries_ = nullptr;
+  ElementsManager* elements_ = nullptr;
+  PrefabsManager* characters_ = nullptr;
+  std::unique_ptr<RunSeed> seed_;
+  std::unique_ptr<LevelManager> manager_;
+  InGameEntity* hero_ = nullptr;
+  GridWorld* grid_ = nullptr;
+  int stage_ = 0;
+};
+
+}  // namespace world
