@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -11,7 +12,10 @@ namespace {
 Runtime* currentRuntime = nullptr;
 }
 
-Runtime::Runtime() : previous_(currentRuntime) { currentRuntime = this; }
+Runtime::Runtime() : previous_(currentRuntime) {
+  currentRuntime = this;
+  Input::reset();
+}
 
 Runtime::~Runtime() {
   // Routine frames first: their locals may still talk to live objects.
@@ -61,6 +65,7 @@ std::vector<Object*> Runtime::roots() const {
 }
 
 void Runtime::step(double deltaSeconds) {
+  Input::beginFrame();
   clock_.advance(deltaSeconds);
   runStartsAndUpdates();
   routines_.resumeReady(clock_.frameCount(), clock_.time());

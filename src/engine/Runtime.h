@@ -12,9 +12,11 @@
 namespace engine {
 
 // Owns every object of the running game and drives its frames. One runtime is current at a
-// time (the one created last and still alive); tests make their own.
+// time (the one created last and still alive); tests make their own. A new runtime starts
+// with no input (Input::reset).
 //
 // One frame, in this order:
+//   0. the input queued since the last frame becomes this frame's (Input::beginFrame);
 //   1. the clock advances;
 //   2. start() of components that have not started, then update() of every active and
 //      enabled component, objects in creation order, components in attach order;
