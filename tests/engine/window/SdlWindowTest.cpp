@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/SdlWindow.h"
+#include "engine/SpriteRenderer.h"
+#include "support/ScopedEnvironment.h"
+
+using engine::Input;
+using engine::SdlWindow;
+
+namespace {
+
+// SDL's dummy video driver: a real window and renderer with no display.
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* camera = engine::Object::create("camera")->addComponent<engine::Camera>();
+    camera->object()->tag = "MainCamera";
+    hero = engine::Object::create("hero");
+    auto* sprite = hero->addComponent<engine::SpriteRenderer>();
+    sprite->sprite = "Square";
+    ASSERT_TRUE(window.open());
+  }
+  void TearDown() override { engine::Camera::setScreenSize(540, 960); }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(window.frame());
+  }
+  static void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+  testsupport::ScopedEnvironment env{{{"SDL_VIDEODRIVER", "dummy"}}};
+  engine::Runtime runtime;
+  SdlWindow window{runtime, SdlWindow::Options{}};
+  engine::Object* hero = nullptr;
+};
+
+TEST_F(SdlWindowTest, RedrawsOnlyWhenSomethingChanged) {
+  frames(5);
+  EXPECT_EQ(window.framesRun(), 5);
+  EXPECT_EQ(window.framesDrawn(), 1) << "a still scene is drawn once";
+
+  hero->localPosition.x += 1;
+  frames(3);
+  EXPECT_EQ(window.framesDrawn(), 2);
+
+  engine::tweens().moveLocal(*hero, {0, 0, 0}, 0.1f);
+  frames(10);
+  EXPECT_GE(window.framesDrawn(), 6) << "every frame of a tween";
+  std::int64_t afterTween = window.framesDrawn();
+  frames(3);
+  EXPECT_EQ(window.framesDrawn(), afterTween);
+
+  engine::Camera::main()->orthographicSize = 3;
+  frames(1);
+  EXPECT_EQ(window.framesDrawn(), afterTween + 1) << "a camera change is a change";
+}
+
+TEST_F(SdlWindowTest, EventsBecomeInputAndTheWindowSizeTheAspect) {
+  EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(), 0.5625f);
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 300;
+  push(down);
+  SDL_Event escape{};
+  escape.type = SDL_KEYDOWN;
+  escape.key.keysym.sym = SDLK_ESCAPE;
+  push(escape);
+  frames(1);
+  EXPECT_TRUE(Input::mouseButtonDown());
+  EXPECT_EQ(Input::mousePosition(), (engine::Vec2{100, 300}));
+  EXPECT_TRUE(Input::backPressed());
+
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 987654;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  push(finger);
+  frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::touches()[0].fingerId, 0) << "fingers get small ids";
+  EXPECT_EQ(Input::touches()[0].position, (engine::Vec2{270, 240}));
+  EXPECT_TRUE(Input::mouseButton());
+
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 64 && !sdlWindow; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_TRUE(sdlWindow);
+  SDL_SetWindowSize(sdlWindow, 960, 540);
+  frames(1);
+  EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(), 960.0f / 540.0f);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_FALSE(window.frame());
+  EXPECT_FALSE(window.isOpen());
+}
+
+}  // namespace
