@@ -121,6 +121,25 @@ TEST_F(InGameEntityTest, AMoveEndsEarlyWhenTheNextSquareIsTaken) {
   EXPECT_EQ(journal[journal.size() - 2], "OnMoveFinish");
 }
 
+TEST_F(InGameEntityTest, AnEnormousMoverTestsItsWholeNextFootprint) {
+  auto* grid = board();
+  hero(grid, 0, 7);
+  auto* troll = place<Enormous>(grid, 0, 1, "forest_Troll", {2, 2});
+  place<Destroyable>(grid, 3, 2, "forest_Bush");
+  ASSERT_TRUE(troll->MoveToSquare(grid->Square(2, 1), 2));
+  EXPECT_TRUE(driver.runUntil([&] { return !troll->IsAnimated(); }, 5));
+  EXPECT_EQ(troll->CurrentSquare(), grid->Square(2, 1)) << "its own footprint and what it can destroy do not stop it";
+  for (Square* s : {grid->Square(2, 1), grid->Square(3, 1), grid->Square(2, 2), grid->Square(3, 2)})
+    EXPECT_EQ(s->Character(), troll);
+  EXPECT_EQ(grid->Square(0, 1)->Character(), nullptr);
+
+  ASSERT_TRUE(troll->MoveToSquare(grid->Square(2, 4), 3));
+  driver.step();
+  grid->PlaceInGameEntity(grid->Square(3, 4), entity<Character>("forest_Bat"));
+  EXPECT_TRUE(driver.runUntil([&] { return !troll->IsAnimated(); }, 5));
+  EXPECT_EQ(troll->CurrentSquare(), grid->Square(2, 2)) << "a character in the next footprint stops it";
+}
+
 TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectCompletesAtOnce) {
   auto* grid = board();
   hero(grid, 5, 0);

@@ -174,6 +174,14 @@ TEST_F(SquareTest, SquaresBetweenEndsEvenOffTheRowAndColumn) {
       << "a diagonal target has nothing between";
 }
 
+TEST_F(SquareTest, FurthestSquareTakesTheFirstOnATie) {
+  auto* grid = board();
+  Square* origin = grid->Square(2, 2);
+  EXPECT_EQ(SquareHelper::FurthestSquare(origin, {}), nullptr);
+  EXPECT_EQ(SquareHelper::FurthestSquare(origin, {grid->Square(2, 3), grid->Square(0, 2), grid->Square(4, 2), grid->Square(3, 3)}),
+            grid->Square(0, 2));
+}
+
 TEST_F(SquareTest, NewFreeSquareKeepsAwayFromTheHeroAndTheBottomRow) {
   auto* grid = board(3, 3);
   hero(grid, 1, 1);
