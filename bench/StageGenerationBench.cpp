@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "turn/TurnComponents.h"
 #include "world/level/HeadlessStages.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr int kStagesPerRun = 24;
 void BM_StagesOfASeedSweep(benchmark::State& state) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   engine::Runtime runtime;
+  turn::registerTurnComponents();
   int32_t sweep = 0;
   std::optional<world::HeadlessStages> stages;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 #include "app/SimCommand.h"
 #include "engine/Runtime.h"
+#include "turn/TurnComponents.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -23,7 +24,7 @@ struct Options {
   int32_t levelSeed = 0;
   int first = 1;
   int last = 24;
-  std::string hero = "base_Hero";
+  std::string hero = "base_SimpleAdventurer";
   std::string boxes = "Base,Forest";
   std::string bosses = "forest_BossTroll";
   std::vector<int> bossDeaths;
@@ -37,7 +38,7 @@ std::optional<int32_t> parseInt(const std::string& text) {
 }
 
 std::optional<Options> parse(const std::vector<std::string>& arguments) {
-  std::string seeds, stages = "1-24", deaths, hero = "base_Hero", boxes = "Base,Forest",
+  std::string seeds, stages = "1-24", deaths, hero = "base_SimpleAdventurer", boxes = "Base,Forest",
                      bosses = "forest_BossTroll";
   if (!readOptions(arguments, {{"--seeds", &seeds}, {"--stages", &stages}, {"--boss-deaths", &deaths},
                                {"--hero", &hero}, {"--boxes", &boxes}, {"--bosses", &bosses}}))
@@ -107,6 +108,7 @@ int RunCatalogue(const std::vector<std::string>& arguments) {
   auto options = parse(arguments);
   if (!options) return 2;
   engine::Runtime runtime;
+  turn::registerTurnComponents();
   world::HeadlessStages stages({options->envSeed, options->levelSeed, options->hero, options->boxes,
                                 options->bosses});
   if (!stages.Ready()) return 1;

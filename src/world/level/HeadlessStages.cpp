@@ -1,5 +1,8 @@
 #include "world/level/HeadlessStages.h"
 
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -38,13 +41,20 @@ HeadlessStages::HeadlessStages(const Run& run) {
   if (!board_) engine::Log::error("The content pack has no board template (Base/Board/Grid)");
 
   const auto boxes = SplitText(run.boxes, ',');
-  registries_ = engine::Object::create("Registries");
-  elements_ = registries_->addComponent<ElementsManager>();
-  elements_->resourceFolders = {"Elements"};
-  elements_->InitPrefabs(boxes);
-  characters_ = registries_->addComponent<PrefabsManager>();
-  characters_->resourceFolders = {"Characters"};
-  characters_->InitPrefabs(boxes);
+  // The game scene's registries when the pack has them, else plain element and character ones.
+  if (auto scene = engine::Resources::loadTemplate("Scenes/GameRegistries")) registries_ = scene->instantiate();
+  if (!registries_) registries_ = engine::Object::create("Registries");
+  if (!registries_->getComponentInChildren<ElementsManager>())
+    registries_->addComponent<ElementsManager>()->resourceFolders = {"Elements"};
+  for (PrefabsManager* registry : registries_->getComponentsInChildren<PrefabsManager>()) {
+    const auto& folders = registry->resourceFolders;
+    if (std::find(folders.begin(), folders.end(), "Characters") != folders.end()) characters_ = registry;
+  }
+  if (!characters_) {
+    characters_ = registries_->addComponent<PrefabsManager>();
+    characters_->resourceFolders = {"Characters"};
+  }
+  for (PrefabsManager* registry : registries_->getComponentsInChildren<PrefabsManager>()) registry->InitPrefabs(boxes);
 
   GameData::Reset();
   GameData::greenChestRemaining = 2;
@@ -65,7 +75,13 @@ void HeadlessStages::MakeHero(const std::string& heroId) {
   if (characters_->PrefabsById().find(heroId)) {
     engine::Object* made = characters_->GameObject(heroId)->instantiate();
     hero_ = made->getComponent<InGameEntity>();
-    if (hero_ && made->getComponent<CharacterRole>()) return;
+    if (hero_ && made->getComponent<CharacterRole>()) {
+      // As the game controller makes the hero: no computer player, a hero instead.
+      if (auto* pnj = made->getComponentByClassName("PNJ")) pnj->destroy();
+      if (engine::ComponentRegistry::instance().contains("Hero"))
+        engine::ComponentRegistry::instance().findOrAdd(*made, "Hero");
+      return;
+    }
     made->destroy();
   }
   engine::Object* made = engine::Object::create(heroId);
@@ -115,6 +131,8 @@ std::vector<std::shared_ptr<const engine::Template>> HeadlessStages::AllCharacte
 }
 
 InGameEntity* HeadlessStages::Spawn(const std::string& id, Square* square) {
+  // The characters' manager spawns when the pack's registries brought one.
+  if (ComputerCharacters::registered()) return GameContext::Spawn(id, square);
   auto prefab = CharacterTemplate(id);
   if (!prefab || !square || !square->Grid()) return nullptr;
   engine::Object* made = prefab->instantiate();

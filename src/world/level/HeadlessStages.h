@@ -23,7 +23,7 @@ class HeadlessStages : public LevelPlanContext {
   struct Run {
     int32_t envSeed = 0;
     int32_t levelSeed = 0;
-    std::string hero = "base_Hero";
+    std::string hero = "base_SimpleAdventurer";
     std::string boxes = "Base,Forest";
     std::string bosses = "forest_BossTroll";
   };
