@@ -281,7 +281,9 @@ void InGameEntity::CompleteAtOnce() {
 
 void InGameEntity::onDisable() {
   if (!moving_) return;
-  if (object()->destroyRequested()) {
+  bool beingDestroyed = false;
+  for (const engine::Object* o = object(); o && !beingDestroyed; o = o->parent()) beingDestroyed = o->destroyRequested();
+  if (beingDestroyed) {  // going with its board or on its own: nothing left to finish
     moving_ = false;
     isAnimated_ = false;
     return;

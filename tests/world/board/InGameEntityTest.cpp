@@ -164,6 +164,19 @@ TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectCompletesAtOnce) {
   EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 2));
 }
 
+TEST_F(InGameEntityTest, ABoardDestroyedMidMoveTakesItsMoverQuietly) {
+  auto* grid = board();
+  hero(grid, 5, 0);
+  auto* walker = place<Character>(grid, 0, 7, "forest_Goblin");
+  Journal journal;
+  log(walker, journal);
+  ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 3), 4));
+  driver.step(2);
+  grid->object()->destroy();
+  driver.step(2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnMoveFinish"), 0) << "nothing is told while it goes";
+}
+
 TEST_F(InGameEntityTest, PlacementAddsARowBandAndMovesSetIt) {
   auto* grid = board();
   auto* rock = entity("forest_Rock");
