@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void registerEngineComponents() {
   registry.add<ParticleSystem>("ParticleSystem");
   registry.add<Camera>("Camera");
   registry.add<BoxCollider2D>("BoxCollider2D");
+  registry.add<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

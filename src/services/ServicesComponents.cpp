@@ -1,7 +1,6 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/AudioSource.h"
 #include "services/AdsServiceScript.h"
 #include "services/GamesServiceConnection.h"
 #include "services/HomeBannerAd.h"
@@ -21,8 +20,6 @@ void registerServicesComponents() {
   registry.add<HomeBannerAd>("HomeBannerAd");
   registry.add<ShopRewardedAdButton>("ShopRewardedAdButton");
   registry.add<TutorialManager>("TutorialManager");
-  // The engine registers none of its own; the sound manager's template needs this one.
-  registry.add<engine::AudioSource>("AudioSource");
 }
 
 }  // namespace services

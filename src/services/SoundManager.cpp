@@ -6,7 +6,8 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "services/PreferencesHelper.h"
-#include "services/RunEnvironment.h"
+#include "world/level/LevelHelper.h"
+#include "world/level/LevelManager.h"
 
 namespace services {
 
@@ -64,7 +65,7 @@ void SoundManager::awake() {
 
 void SoundManager::onEnable() {
   if (duplicate_) return;
-  environmentConnection_ = {RunEnvironment::OnEnvironmentChange,
+  environmentConnection_ = {world::LevelManager::OnEnvironmentChange,
                             [this](const std::string& e) { OnEnvironmentChange(e); }};
   soundConnection_ = {PreferencesHelper::OnSoundToggle, [this](bool b) { OnSoundToggle(b); }};
   musicConnection_ = {PreferencesHelper::OnMusicToggle, [this](bool b) { OnMusicToggle(b); }};
@@ -144,7 +145,8 @@ bool SoundManager::PlayGameMusic(const std::string& gameMusicId, bool playImmedi
 }
 
 void SoundManager::PlayEnvironmentMusic() {
-  const std::string environment = RunEnvironment::CurrentEnvironment ? RunEnvironment::CurrentEnvironment() : "";
+  const world::LevelManager* levels = world::LevelManager::instance();
+  const std::string environment = levels ? levels->CurrentEnvironment() : "";
   if (!PlayGameMusic(environmentPrefix + environment, false)) PlayGameMusic(defaultEnvironmentMusic, false);
 }
 
@@ -156,8 +158,8 @@ void SoundManager::StopMusic() {
 void SoundManager::SetMusicPitch(float pitch) { music_->setPitch(pitch); }
 
 void SoundManager::OnEnvironmentChange(const std::string&) {
-  const bool awardLevel = RunEnvironment::IsAwardLevel && RunEnvironment::IsAwardLevel();
-  if (!awardLevel) PlayEnvironmentMusic();
+  // The award stage plays its level's own music instead.
+  if (!world::LevelHelper::IsAwardLevel()) PlayEnvironmentMusic();
 }
 
 void SoundManager::OnSoundToggle(bool enabled) { efx_->setEnabled(enabled); }

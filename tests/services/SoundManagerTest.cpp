@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/FrameDriver.h"
 #include "engine/Log.h"
@@ -11,16 +9,19 @@
 #include "engine/Runtime.h"
 #include "engine/ScopeExit.h"
 #include "engine/SoundLibrary.h"
-#include "engine/Template.h"
+#include "engine/EngineComponents.h"
+#include "engine/Resources.h"
 #include "services/PreferencesHelper.h"
-#include "services/RunEnvironment.h"
 #include "services/ServicesComponents.h"
 #include "services/SoundManager.h"
 #include "support/TempDataFolder.h"
+#include "world/RunSeed.h"
+#include "world/WorldComponents.h"
+#include "world/level/LevelHelper.h"
+#include "world/level/LevelManager.h"
 
 using engine::RecordingAudioBackend;
 using services::PreferencesHelper;
-using services::RunEnvironment;
 using services::SoundManager;
 using Kind = RecordingAudioBackend::Kind;
 
@@ -54,21 +55,14 @@ class RecordingRandom : public engine::RandomSource {
 class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest() {
+    engine::registerEngineComponents();
+    world::registerWorldComponents();
     services::registerServicesComponents();
-    RunEnvironment::CurrentEnvironment = [this] { return environment; };
-    RunEnvironment::IsAwardLevel = [this] { return awardLevel; };
-  }
-  ~SoundManagerTest() override {
-    RunEnvironment::CurrentEnvironment = nullptr;
-    RunEnvironment::IsAwardLevel = nullptr;
   }
 
-  // The manager as the home scene authors it: both sources, every sound and music the code names.
+  // The manager as the pack authors it: both sources, every sound and music the code names.
   SoundManager* makeManager() {
-    std::ifstream in(std::string(UPWARD_TEST_FIXTURES) + "/sound/SoundManager.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto t = engine::Template::parse(text.str(), "SoundManager.json");
+    auto t = engine::Resources::loadTemplate("Scenes/SoundManager");
     return t ? t->instantiate()->getComponent<SoundManager>() : nullptr;
   }
   std::vector<std::string> lines(Kind kind, const std::string& voice) const {
@@ -89,8 +83,6 @@ class SoundManagerTest : public ::testing::Test {
   engine::ScopedRandom scopedRandom{random};
   engine::Runtime runtime;
   engine::FrameDriver driver{runtime};
-  std::string environment;
-  bool awardLevel = false;
   SoundManager* manager = nullptr;
 
   void SetUp() override {
@@ -230,23 +222,27 @@ TEST_F(SoundManagerTest, StopMusicAlsoStopsAFadeOnItsWay) {
 }
 
 TEST_F(SoundManagerTest, TheEnvironmentsMusicPlaysOnAChangeAndDefaultsWhenItHasNone) {
-  struct Case {
-    std::string environment;
-    bool award;
-    std::string expected;  // "" when nothing new plays
-  };
-  const Case cases[] = {{"Forest", false, "Env_Forest"},
-                        {"Atlantis", false, "Env_DefaultMusic"},
-                        {"forest", false, "Env_DefaultMusic"},  // ids are case-sensitive
-                        {"Mine", true, ""}};
-  for (const Case& c : cases) {
-    manager->PlayGameMusic("HomeMusic", true);
-    environment = c.environment;
-    awardLevel = c.award;
-    RunEnvironment::OnEnvironmentChange.raise(c.environment);
-    driver.step(250);
-    EXPECT_EQ(musicClip(), c.expected.empty() ? "HomeMusic" : c.expected) << c.environment;
-  }
+  // Outside a run there is no environment: the default music.
+  manager->PlayGameMusic("HomeMusic", true);
+  world::LevelManager::OnEnvironmentChange.raise("Forest");
+  driver.step(250);
+  EXPECT_EQ(musicClip(), "Env_DefaultMusic");
+
+  // The run's first stage opens the forest, which has music of its own.
+  world::RunSeed seed(1, "base_SimpleAdventurer", "Forest", "forest_GoblinChief", 3, 4);
+  world::LevelManager levels;
+  levels.NewLevel(1);
+  ASSERT_EQ(levels.CurrentEnvironment(), "Forest");
+  driver.step(250);
+  EXPECT_EQ(musicClip(), "Env_Forest");
+
+  // Once every boss is beaten the award stage plays its own music: the manager leaves it.
+  levels.BossWin(nullptr);
+  ASSERT_TRUE(world::LevelHelper::IsAwardLevel());
+  manager->PlayGameMusic("HomeMusic", true);
+  world::LevelManager::OnEnvironmentChange.raise("Forest");
+  driver.step(250);
+  EXPECT_EQ(musicClip(), "HomeMusic");
 }
 
 TEST_F(SoundManagerTest, WithMusicOffTheSourceTakesNewClipsSilentlyAndPlaysThemWhenOnAgain) {
