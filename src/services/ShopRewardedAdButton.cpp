@@ -6,6 +6,8 @@
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 #include "services/AnalyticsHelper.h"
 #include "services/SoundManager.h"
 #include "services/save/SaveHelper.h"
@@ -29,10 +31,16 @@ void show(engine::ObjectRef& ref, bool visible) {
   if (ref) ref.get()->setActive(visible);
 }
 
+engine::SpriteRenderer* spriteOf(engine::ObjectRef& ref) {
+  return ref ? ref.get()->getComponent<engine::SpriteRenderer>() : nullptr;
+}
+
 }  // namespace
 
 void ShopRewardedAdButton::awake() {
   lastAdTicks = SaveHelper::ShopAdLastDatetimeTicks();
+  if (auto* sprite = spriteOf(icon)) availableIcon = sprite->sprite;
+  if (auto* sprite = spriteOf(bubbleIcon)) availableBubbleIcon = sprite->sprite;
   // Checked at once, so the button is never pressable before its first check.
   CheckAd();
 }
@@ -56,10 +64,10 @@ void ShopRewardedAdButton::CheckAd() {
     }
     const std::int64_t elapsed = now - lastAdTicks;
     if (elapsed >= kWaitTicks) {
-      text_ = "FREE!";
+      SetText("FREE!");
       pressable = true;
     } else {
-      text_ = countdown(kWaitTicks - elapsed);
+      SetText(countdown(kWaitTicks - elapsed));
     }
   }
   SetPressable(pressable);
@@ -70,6 +78,13 @@ void ShopRewardedAdButton::SetPressable(bool pressable) {
   show(watchAdText, pressable);
   show(backgroundImage, pressable);
   iconsAvailable_ = pressable;
+  if (auto* sprite = spriteOf(icon)) sprite->sprite = pressable ? availableIcon : alternativeIcon;
+  if (auto* sprite = spriteOf(bubbleIcon)) sprite->sprite = pressable ? availableBubbleIcon : alternativeBubbleIcon;
+}
+
+void ShopRewardedAdButton::SetText(const std::string& label) {
+  text_ = label;
+  if (auto* renderer = text ? text.get()->getComponent<engine::TextRenderer>() : nullptr) renderer->text = label;
 }
 
 void ShopRewardedAdButton::ShowAd() {

@@ -12,8 +12,8 @@
 namespace services {
 
 // The free-diamonds button: a rewarded video at most every 10 minutes, counted from the start
-// of the last one. Until the interface toolkit draws it, its look is the state below: the
-// label's text, whether it can be pressed and whether the icons show their available sprites.
+// of the last one. The label and icons are objects with a text or sprite renderer; until the
+// interface toolkit has buttons, whether it can be pressed is Interactable().
 class ShopRewardedAdButton : public engine::Component {
  public:
   static constexpr int SHOP_REWARDED_AD_TIME = 10;  // minutes
@@ -21,10 +21,17 @@ class ShopRewardedAdButton : public engine::Component {
   int diamondsEarned = 20;
   engine::ObjectRef videoWatchedParticles;
   engine::ClipRef sound;
-  engine::ObjectRef watchAdText;
+  engine::ObjectRef text;
   engine::ObjectRef backgroundImage;
+  engine::ObjectRef icon;
+  std::string alternativeIcon;  // sprite ids shown while unavailable
+  engine::ObjectRef bubbleIcon;
+  std::string alternativeBubbleIcon;
+  engine::ObjectRef watchAdText;
   std::string placementId = "shopdiamonds";
   std::int64_t lastAdTicks = 0;
+  std::string availableIcon;  // the icons' authored sprites, taken when created
+  std::string availableBubbleIcon;
   float timeSinceLastCalled = 0;
   float delay = 0.15f;
 
@@ -32,8 +39,13 @@ class ShopRewardedAdButton : public engine::Component {
     f.add("diamondsEarned", &ShopRewardedAdButton::diamondsEarned)
         .add("videoWatchedParticles", &ShopRewardedAdButton::videoWatchedParticles)
         .add("sound", &ShopRewardedAdButton::sound)
-        .add("watchAdText", &ShopRewardedAdButton::watchAdText)
+        .add("text", &ShopRewardedAdButton::text)
         .add("backgroundImage", &ShopRewardedAdButton::backgroundImage)
+        .add("icon", &ShopRewardedAdButton::icon)
+        .add("alternativeIcon", &ShopRewardedAdButton::alternativeIcon)
+        .add("bubbleIcon", &ShopRewardedAdButton::bubbleIcon)
+        .add("alternativeBubbleIcon", &ShopRewardedAdButton::alternativeBubbleIcon)
+        .add("watchAdText", &ShopRewardedAdButton::watchAdText)
         .add("placementId", &ShopRewardedAdButton::placementId);
   }
 
@@ -52,6 +64,7 @@ class ShopRewardedAdButton : public engine::Component {
 
  private:
   void SetPressable(bool pressable);
+  void SetText(const std::string& label);
   void HandleShowResult(engine::ShowResult result);
   static engine::Routine Reward(engine::Handle<ShopRewardedAdButton> button, int diamonds, engine::ClipPtr sound);
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineComponents.h"
 #include "engine/FrameDriver.h"
 #include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/RecordingAdsService.h"
 #include "engine/RecordingAnalytics.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
 #include "engine/Template.h"
 #include "services/AdsServiceScript.h"
 #include "services/HomeBannerAd.h"
@@ -31,13 +34,17 @@ constexpr std::int64_t kStart = 638'000'000'000'000'000;
 const char* kShop = R"({
   "name": "Shop",
   "components": [ { "type": "ShopRewardedAdButton", "videoWatchedParticles": "Particles",
-                    "watchAdText": "WatchAd", "backgroundImage": "Background", "sound": "Click" } ],
-  "children": [ { "name": "Particles", "active": false }, { "name": "WatchAd" }, { "name": "Background" } ]
+                    "watchAdText": "WatchAd", "backgroundImage": "Background", "sound": "Click",
+                    "text": "Label", "icon": "Icon", "alternativeIcon": "GreyDiamond" } ],
+  "children": [ { "name": "Particles", "active": false }, { "name": "WatchAd" }, { "name": "Background" },
+                { "name": "Label", "components": [ { "type": "TextRenderer" } ] },
+                { "name": "Icon", "components": [ { "type": "SpriteRenderer", "sprite": "Diamond" } ] } ]
 })";
 
 class AdsTest : public ::testing::Test {
  protected:
   AdsTest() {
+    engine::registerEngineComponents();
     services::registerServicesComponents();
     LocalClock::set(kStart);
   }
@@ -49,6 +56,10 @@ class AdsTest : public ::testing::Test {
   ShopRewardedAdButton* makeButton() {
     auto t = engine::Template::parse(kShop, "shop");
     return t->instantiate()->getComponent<ShopRewardedAdButton>();
+  }
+  template <class T>
+  T* child(ShopRewardedAdButton* button, const std::string& name) {
+    return button->object()->findChild(name)->getComponent<T>();
   }
   bool childActive(ShopRewardedAdButton* button, const std::string& name) {
     return button->object()->findChild(name)->activeSelf();
@@ -90,6 +101,8 @@ TEST_F(AdsTest, TheButtonCountsTenMinutesFromTheLastVideosStart) {
     EXPECT_EQ(button->Text(), c.text) << c.what;
     EXPECT_EQ(button->Interactable(), c.pressable) << c.what;
     EXPECT_EQ(button->IconsAvailable(), c.pressable) << c.what;
+    EXPECT_EQ(child<engine::TextRenderer>(button, "Label")->text, c.text) << c.what;
+    EXPECT_EQ(child<engine::SpriteRenderer>(button, "Icon")->sprite, c.pressable ? "Diamond" : "GreyDiamond") << c.what;
     EXPECT_EQ(childActive(button, "WatchAd"), c.pressable) << c.what;
     EXPECT_EQ(childActive(button, "Background"), c.pressable) << c.what;
     button->object()->destroy();
