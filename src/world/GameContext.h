@@ -89,6 +89,8 @@ class GameContext {
   virtual std::vector<std::string> DefeatedBosses(const std::string& /*heroId*/) { return {}; }
   // The award stage: every routine of the sound manager stops, then its music fades in.
   virtual void PlayAwardMusic(const std::string&) {}
+  virtual void StopMusic() {}
+  virtual void PlayEnvironmentMusic(const std::string& /*environment*/) {}
   virtual void DisplayTutorial(const std::string&) {}
 };
 

@@ -7,6 +7,9 @@
 #include "world/RunSeed.h"
 #include "world/StringHelper.h"
 #include "world/GameContext.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/level/BossWinCelebration.h"
 #include "world/level/LevelForSeedV1.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/SplitText.h"
@@ -218,9 +221,22 @@ void LevelManager::SetLevel(const LevelTemplatePtr& levelTemplate) {
   currentLevel = std::make_unique<LevelForSeedV1>(levelTemplate);
 }
 
-void LevelManager::BossWin(Square* /*bossSquare*/) {
+void LevelManager::BossWin(Square* bossSquare) {
   ++numBoss;
   GenerateThreeParts();
+  GameContext& context = GameContext::instance();
+  engine::Object* chest = nullptr;
+  if (IsAwardLevel()) {
+    context.UnlockLevel();
+  } else if (bossSquare) {
+    bossSquare->PlaceElement(kBossChest);
+    if (InGameEntity* placed = bossSquare->Element(); placed && placed->Id() == kBossChest) {
+      chest = placed->object();
+      chest->setActive(false);
+    }
+    context.DisplayTutorial("BossChest");
+  }
+  BossWinCelebration::Start(context.Hero(), chest);
 }
 
 }  // namespace world

@@ -22,6 +22,7 @@ class LevelManager {
   static constexpr int kCycleLength = 12;
   // Bound of the template redraws: ordinary content finds a fitting template long before.
   static constexpr int kMaxRedraws = 501;
+  static constexpr const char* kBossChest = "base_BossChest";
 
   // Loads the templates of every box of the run, orders the bosses and draws the first plan.
   LevelManager();
@@ -34,7 +35,8 @@ class LevelManager {
 
   // Chooses the stage's environment and level; announces a change of environment.
   void NewLevel(int stageNumber);
-  // A boss died: one more boss beaten and a new plan for the next cycle.
+  // A boss died (on one of the squares it stood on): one more boss beaten and a new plan for
+  // the next cycle; the boss chest appears there, or after the last boss the stage unlocks.
   void BossWin(Square* bossSquare);
 
   // The plan's three parts, drawn on the environment source.

@@ -8,6 +8,7 @@
 
 #include "engine/ContentFolder.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "world/WorldComponents.h"
 #include "world/GameContext.h"
@@ -57,6 +58,7 @@ class LevelTest : public ::testing::Test {
     world::LevelTemplate::ClearCache();
   }
 
+  engine::Runtime runtime;
   FakeLevelContext context;
 };
 

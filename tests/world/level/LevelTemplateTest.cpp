@@ -40,7 +40,10 @@ TEST_F(LevelTemplateTest, AFolderYieldsItsLevelsByFileNameAndSkipsOtherTemplates
   ASSERT_EQ(village.size(), 2u);
   EXPECT_EQ(village[0]->Name(), "village_Gate");
   EXPECT_EQ(village[1]->Name(), "village_Square");
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "village_NotALevel is not a level template"));
+  auto odd = LevelTemplate::LoadFolder("Odd/Levels");
+  ASSERT_EQ(odd.size(), 1u);
+  EXPECT_EQ(odd[0]->Name(), "odd_Gate");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "odd_NotALevel is not a level template"));
 
   EXPECT_FALSE(LevelTemplate::Load("Forest/Levels/forest_Missing"));
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "forest_Missing"));

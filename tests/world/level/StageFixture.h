@@ -56,6 +56,8 @@ class StageContext : public world::LevelPlanContext {
   std::vector<std::string> spawned;
   int improveCalls = 0;
   std::vector<std::pair<std::optional<world::RarityLevel>, std::string>> drops;
+  // Calls to the controller, the sound manager and the tutorials, in order.
+  std::vector<std::string> calls;
 
   world::InGameEntity* Hero() override { return hero; }
   int StageNumber() override { return stage; }
@@ -86,6 +88,11 @@ class StageContext : public world::LevelPlanContext {
     ++improveCalls;
     return 0;
   }
+  void UnlockLevel() override { calls.push_back("UnlockLevel"); }
+  void StopMusic() override { calls.push_back("StopMusic"); }
+  void PlayGameSound(const std::string& id) override { calls.push_back("Sound " + id); }
+  void PlayEnvironmentMusic(const std::string& env) override { calls.push_back("Music " + env); }
+  void DisplayTutorial(const std::string& id) override { calls.push_back("Tutorial " + id); }
   void DropLootByRarity(world::Square*, std::optional<world::RarityLevel> rarity, const std::string& env, bool,
                         world::SeededRandom*) override {
     drops.emplace_back(rarity, env);
