@@ -64,6 +64,7 @@ const ReferenceField kReferenceFields[] = {
     {"GridWorld", "arrowPrefab", RefKind::TemplatePath},
     {"Square", "lootParticles", RefKind::TemplatePath},
     {"Boss", "sprite", RefKind::Sprite},
+    {"SpriteVariations", "spritesVariations[]", RefKind::Sprite},
     {"Boss", "bossLevels[]", RefKind::TemplatePath},
     {"Boss", "awardLevel", RefKind::TemplatePath},
     {"SpriteRenderer", "sprite", RefKind::Sprite},
