@@ -21,7 +21,12 @@
 #include "services/ServicesComponents.h"
 #include "turn/TurnComponents.h"
 #include "world/WorldComponents.h"
+#include "turn/characters/Character.h"
+#include "turn/characters/CharactersManager.h"
+#include "engine/TextRenderer.h"
 #include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/health/IsAlive.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/registry/ElementsManager.h"
@@ -266,6 +271,40 @@ TEST_F(ContentLint, TheGameRegistriesBuildABoardFromThePack) {
     if (record.level == engine::LogLevel::Error) ADD_FAILURE() << record.message;
 }
 
+// Every character of the pack (bosses aside) spawns on a board with its health shown, its
+// points for a turn, and what stage generation needs of it.
+TEST_F(ContentLint, ThePacksCharactersSpawnWithTheirHealthAndPoints) {
+  engine::Runtime runtime;
+  engine::LogCapture log;
+  engine::Resources::loadTemplate("Scenes/GameRegistries")->instantiate();
+  auto* characters = turn::CharactersManager::instance;
+  ASSERT_TRUE(characters);
+  characters->InitPrefabs({"Base", "Forest"});
+  EXPECT_FALSE(characters->GameObjectsFromEnvironment("Forest").empty());
+  auto* board = engine::Resources::loadTemplate("Base/Board/Grid")->instantiate()->getComponent<world::GridWorld>();
+  board->GenerateSquares("Forest");
+  int spawned = 0;
+  for (const auto& [id, prefab] : characters->PrefabsById()) {
+    if (!prefab->hasComponent("Character") || prefab->hasComponent("Boss")) continue;
+    EXPECT_TRUE(prefab->hasComponent("PNJ")) << id << ": stage generation places only characters with a PNJ";
+    world::InGameEntity* character = characters->Spawn(board->Square(2, 2), id);
+    ASSERT_TRUE(character) << id;
+    ++spawned;
+    auto* health = character->object()->getComponent<world::IsAlive>();
+    ASSERT_TRUE(health) << id;
+    EXPECT_GT(health->Health(), 0) << id;
+    auto* text = character->object()->getComponent<turn::Character>()->GetPNJHealthText();
+    ASSERT_TRUE(text) << id << ": no health number";
+    EXPECT_EQ(text->text, std::to_string(health->Health())) << id;
+    EXPECT_GT(character->object()->getComponent<turn::Character>()->ActionPoints(), 0) << id;
+    characters->Kill(character, nullptr, false);
+    runtime.step(1.0 / 60);
+  }
+  EXPECT_GT(spawned, 0);
+  for (const auto& record : log.records())
+    if (record.level == engine::LogLevel::Error) ADD_FAILURE() << record.message;
+}
+
 // Level templates: a rows text with a line for every row of the board the level fills (all
 // but the bottom row) and a token for every column, so that mirrored lines keep their length;
 // blanks around a token would change what it names; every token names an existing template.
@@ -345,7 +384,8 @@ TEST_F(ContentLint, BossesNameTheirLevels) {
     EXPECT_FALSE(boss->BossLevels().empty()) << slashed(file) << ": no boss level";
     EXPECT_TRUE(boss->AwardLevel()) << slashed(file) << ": no award level";
     for (const auto& level : boss->BossLevels()) {
-      auto part = fs::path(level->Path()).begin();
+      const fs::path levelPath(level->Path());
+      auto part = levelPath.begin();
       EXPECT_NE((++part)->string(), "Levels") << level->Path() << ": boss levels stay out of Levels";
       bool ordinary = false;
       for (const auto& other : pack.templates) {

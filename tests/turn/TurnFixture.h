@@ -93,13 +93,14 @@ struct FakeTurnContext : turn::TurnContext {
 
 class TurnTest : public ::testing::Test {
  protected:
-  engine::Runtime runtime;
-  engine::FrameDriver driver{runtime};
+  // What the objects write into and ask of outlives them: the runtime goes first.
+  Journal journal;
   FakeGameContext game;
   world::ScopedGameContext scopedGame{game};
   FakeTurnContext controller;
   turn::ScopedTurnContext scopedController{controller};
-  Journal journal;
+  engine::Runtime runtime;
+  engine::FrameDriver driver{runtime};
   turn::CharactersManager* manager = nullptr;
 
   TurnTest() {

@@ -90,14 +90,15 @@ bool IsAlive::OnEvent(const std::string& eventId, EventArgs* args) {
 
 void IsAlive::InitHealth() {
   realHealthPointsMax = IsHero(*object()) ? heroHealthPointsMax : healthPointsMax;
+  deathAnnounced_ = false;
   healthPoints = HealthMax();
   if (auto* own = entity()) own->FireEvent("HealthPointsChange", EventArgs(healthPoints, healthPoints));
 }
 
 void IsAlive::TakeDamage(const std::shared_ptr<DamageObject>& damage) {
   // An object already dead takes no more blows: dying again would drop, score and count
-  // the kill once more.
-  if (healthPoints <= 0) return;
+  // the kill once more. (One brought to 0 by a lowered maximum has not died yet: it dies now.)
+  if (deathAnnounced_ && healthPoints <= 0) return;
   auto& hooks = HealthHooks::instance();
   Entity* own = entity();
   InGameEntity* self = dynamic_cast<InGameEntity*>(own);
@@ -115,6 +116,7 @@ void IsAlive::TakeDamage(const std::shared_ptr<DamageObject>& damage) {
     if (own) own->FireEvent("BeforeDeath", EventArgs(source));
     if (healthPoints == 0) {
       Tint(kWhite, /*withHead=*/false);
+      deathAnnounced_ = true;
       auto killer = std::make_shared<KillerArgument>(EntitySimpleStruct(damage->Source(), damage->Types()));
       if (own) own->FireEvent("Death", EventArgs(killer));
     }

@@ -49,6 +49,9 @@ class IsAlive : public GameComponent {
   void ShowNumber(int value, std::uint8_t r, std::uint8_t g, std::uint8_t b);
   void Tint(engine::Color colour, bool withHead);
   engine::Routine Flash();
+
+  // "Death" was fired: while the health stays at 0 the object is dead.
+  bool deathAnnounced_ = false;
 };
 
 }  // namespace world

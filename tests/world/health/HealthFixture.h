@@ -40,9 +40,9 @@ inline std::function<bool(world::EventArgs*)> ChangeAmount(std::function<int(int
 
 class HealthTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the objects that write into it
   engine::Runtime runtime;
   engine::FrameDriver driver{runtime};
-  Journal journal;
 
   struct Body {
     engine::Object* object;

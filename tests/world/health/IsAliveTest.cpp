@@ -139,6 +139,21 @@ TEST_F(IsAliveTest, ABlowOnAnObjectAlreadyDeadDoesNothingMore) {
   Hit(nullptr, target.entity, 1);
   EXPECT_EQ(battles, 1);
   EXPECT_EQ(journal, (Journal{"target:ApplyProtection", "target:ApplyDamageModifier", "target:TakeDamage"}));
+
+  // Brought back, it can die again.
+  target.entity->FireEvent("RestoreHealthPoints", EventArgs(1));
+  Hit(nullptr, target.entity, 1);
+  EXPECT_EQ(battles, 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "target:Death"), 1);
+}
+
+TEST_F(IsAliveTest, HealthTakenToZeroByALoweredMaximumEndsInDeathAtTheNextBlow) {
+  Body target = MakeBody("target", 2);
+  target.witness->reactions["HealthMaxValue"] = AddToMax(-2);
+  EXPECT_EQ(target.alive->HealthMax(), 0);
+  EXPECT_EQ(target.alive->Health(), 0);
+  Hit(nullptr, target.entity, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "target:Death"), 1);
 }
 
 TEST_F(IsAliveTest, EveryBlowTellsTheComputerCharactersAndASurvivorTurnsOnItsAttacker) {
