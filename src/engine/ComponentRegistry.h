@@ -19,8 +19,10 @@ namespace engine {
 struct FieldContext {
   std::string source;
   std::string pointer;
-  // ObjectRef fields waiting for the whole tree to exist.
-  std::vector<ObjectRef*> pendingRefs;
+  // ObjectRef fields waiting for the whole tree to exist, each with the root its path starts
+  // from: the root of the template that wrote it (a nested template's paths are its own).
+  Object* referenceRoot = nullptr;
+  std::vector<std::pair<ObjectRef*, Object*>> pendingRefs;
   std::string where(const std::string& field) const { return source + "#" + pointer + "/" + field; }
 };
 
@@ -51,7 +53,7 @@ class Fields {
   }
   static void read(ObjectRef& member, const nlohmann::json& value, FieldContext& context) {
     member.path = value.get<std::string>();
-    context.pendingRefs.push_back(&member);
+    context.pendingRefs.emplace_back(&member, context.referenceRoot);
   }
   static void read(std::vector<ObjectRef>& member, const nlohmann::json& value, FieldContext& context) {
     member.clear();

@@ -50,7 +50,9 @@ struct Builder {
     return merged;
   }
 
-  Object* build(const nlohmann::json& rawNode, Object* parent, const std::string& pointer, int depth) {
+  Object* build(const nlohmann::json& rawNode, Object* parent, Object* referenceRoot, const std::string& pointer,
+               int depth) {
+    const bool nested = rawNode.is_object() && rawNode.contains("template");
     nlohmann::json node = expand(rawNode, pointer, depth);
     if (!node.is_object()) {
       error(pointer, "an object record must be a JSON object");
@@ -65,6 +67,7 @@ struct Builder {
     } else {
       object->setParent(parent, false);
     }
+    if (nested || !referenceRoot) referenceRoot = object;
     readValue(node, "tag", object->tag, pointer);
     readValue(node, "position", object->localPosition, pointer);
     readValue(node, "rotation", object->localRotation, pointer);
@@ -77,18 +80,18 @@ struct Builder {
       if (!components->is_array()) error(pointer + "/components", "expected an array");
       else
         for (std::size_t i = 0; i < components->size(); ++i)
-          addComponent(*object, components->at(i), pointer + "/components/" + std::to_string(i));
+          addComponent(*object, components->at(i), pointer + "/components/" + std::to_string(i), referenceRoot);
     }
     if (auto children = node.find("children"); children != node.end()) {
       if (!children->is_array()) error(pointer + "/children", "expected an array");
       else
         for (std::size_t i = 0; i < children->size(); ++i)
-          build(children->at(i), object, pointer + "/children/" + std::to_string(i), depth + 1);
+          build(children->at(i), object, referenceRoot, pointer + "/children/" + std::to_string(i), depth + 1);
     }
     return object;
   }
 
-  void addComponent(Object& object, const nlohmann::json& record, const std::string& pointer) {
+  void addComponent(Object& object, const nlohmann::json& record, const std::string& pointer, Object* referenceRoot) {
     auto type = record.find("type");
     if (!record.is_object() || type == record.end() || !type->is_string()) {
       error(pointer, "a component record needs a \"type\"");
@@ -101,13 +104,14 @@ struct Builder {
     }
     auto component = ComponentRegistry::instance().create(entry->name);
     context.pointer = pointer;
+    context.referenceRoot = referenceRoot;
     entry->bind(*component, record, context);
     object.attach(std::move(component));
   }
 
   void resolveReferences() {
-    for (ObjectRef* ref : context.pendingRefs) {
-      Object* target = root->findByPath(ref->path);
+    for (auto [ref, from] : context.pendingRefs) {
+      Object* target = from->findByPath(ref->path);
       if (!target) Log::error(context.source + ": no object at path \"" + ref->path + "\"");
       ref->object = Handle<Object>(target);
     }
@@ -137,7 +141,7 @@ Template::Template(nlohmann::json root, std::string name, std::string source)
 Object* Template::instantiate(Object* parent) const {
   Builder builder;
   builder.context.source = source_;
-  Object* object = builder.build(root_, nullptr, "", 0);
+  Object* object = builder.build(root_, nullptr, nullptr, "", 0);
   builder.resolveReferences();
   if (parent) object->setParent(parent, false);
   bool active = root_.value("active", true);

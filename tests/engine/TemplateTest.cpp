@@ -71,8 +71,10 @@ TEST_F(TemplateTest, InstantiatesNestedChildrenWithFieldsAndReferences) {
   ASSERT_TRUE(health);
   EXPECT_EQ(health->localPosition, (engine::Vec3{0, 0.6f, 0}));
   EXPECT_EQ(health->getComponent<Tag>()->label, "health bar");
+  EXPECT_EQ(health->getComponent<Mover>()->eyes.get(), health->findChild("Bar"))
+      << "a nested template's paths start from its own root";
   EXPECT_EQ(order, (std::vector<std::string>{"awake forest_Goblin eyes=Eyes", "enable forest_Goblin", "awake tag eyes",
-                                              "awake tag health bar"}))
+                                              "awake tag health bar", "awake Health eyes=Bar", "enable Health"}))
       << "pre-order; references are resolved before any awake; inactive objects do not awake";
   EXPECT_EQ(engine::ComponentRegistry::instance().nameOf(*mover), "Mover");
 }
