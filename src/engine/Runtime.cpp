@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -71,6 +72,22 @@ void Runtime::step(double deltaSeconds) {
   routines_.resumeReady(clock_.frameCount(), clock_.time());
   tweens_.advance(clock_.deltaTime());
   destroyPending();
+  if (!pendingScene_.empty()) loadPendingScene();
+}
+
+void Runtime::requestScene(const std::string& name) { pendingScene_ = name; }
+
+void Runtime::loadPendingScene() {
+  const std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  auto scene = Resources::loadTemplate("Scenes/" + name);
+  if (!scene) {
+    Log::error("The scene " + name + " cannot be loaded; the current one stays");
+    return;
+  }
+  clearScene();
+  scene->instantiate();
+  sceneName_ = name;
 }
 
 void Runtime::runStartsAndUpdates() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -47,6 +48,10 @@ class Runtime {
 
   // Destroys every object not marked persistent, at once (a scene change).
   void clearScene();
+  // Replaces the scene by the template "Scenes/<name>" at the end of the current frame (a
+  // missing scene is a logged error and the current one stays).
+  void requestScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
   // The end-of-frame destruction, also usable between frames.
   void destroyPending();
 
@@ -57,6 +62,7 @@ class Runtime {
   void requestDestroy(Component& component);
   void destroyNow(Object& object);
   void runStartsAndUpdates();
+  void loadPendingScene();
 
   Clock clock_;
   RoutineScheduler routines_{clock_};
@@ -65,6 +71,8 @@ class Runtime {
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;
   InstanceId lastId_ = 0;
+  std::string pendingScene_;
+  std::string sceneName_;
   Runtime* previous_ = nullptr;
 };
 
