@@ -1,9 +1,11 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "world/WorldComponents.h"
 #include "services/AdsServiceScript.h"
 #include "services/GamesServiceConnection.h"
 #include "services/HomeBannerAd.h"
+#include "services/InputManager.h"
 #include "services/ShopRewardedAdButton.h"
 #include "services/RequireBox.h"
 #include "services/SoundManager.h"
@@ -12,6 +14,7 @@
 namespace services {
 
 void registerServicesComponents() {
+  world::registerWorldComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<RequireBox>("RequireBox");
   registry.add<SoundManager>("SoundManager");
@@ -20,6 +23,7 @@ void registerServicesComponents() {
   registry.add<HomeBannerAd>("HomeBannerAd");
   registry.add<ShopRewardedAdButton>("ShopRewardedAdButton");
   registry.add<TutorialManager>("TutorialManager");
+  registry.add<InputManager>("InputManager");
 }
 
 }  // namespace services

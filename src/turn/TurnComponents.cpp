@@ -1,6 +1,8 @@
 #include "turn/TurnComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "services/ServicesComponents.h"
+#include "turn/GameController.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
@@ -14,12 +16,14 @@
 namespace turn {
 
 void registerTurnComponents() {
+  services::registerServicesComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<Character>("Character");
   registry.add<Hero>("Hero");
   registry.add<PNJ>("PNJ");
   registry.add<CharactersManager>("CharactersManager");
   registry.add<TurnCounter>("TurnCounter");
+  registry.add<GameController>("GameController");
   registry.add<Speaker>("Speaker");
   registry.add<ProfileCharacterFlipper>("ProfileCharacterFlipper");
 

@@ -82,7 +82,7 @@ class GameContext {
   virtual bool SoundIsEnabled() { return true; }
 
   // --- the run start: the template registries load the run's boxes when it is raised
-  virtual engine::Signal<>* OnStart() { return nullptr; }
+  virtual engine::Signal<>* RunStartSignal() { return nullptr; }
 
   // --- saves and screens of the level progression
   // The bosses the hero has beaten in earlier runs.

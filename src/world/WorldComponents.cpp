@@ -1,6 +1,7 @@
 #include "world/WorldComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
 #include "world/level/Boss.h"
@@ -31,6 +32,7 @@
 namespace world {
 
 void registerWorldComponents() {
+  engine::registerEngineComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<Entity>("Entity");
   registry.add<IsAlive>("IsAlive");

@@ -17,10 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
-#include "engine/EngineComponents.h"
-#include "services/ServicesComponents.h"
-#include "turn/TurnComponents.h"
-#include "world/WorldComponents.h"
+#include "interface/GameComponents.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
 #include "engine/TextRenderer.h"
@@ -138,11 +135,7 @@ void collectValues(const json& node, const std::string& path, std::vector<std::s
 class ContentLint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Every layer's classes: the pack names components of all of them.
-    engine::registerEngineComponents();
-    world::registerWorldComponents();
-    services::registerServicesComponents();
-    turn::registerTurnComponents();
+    interface::registerGameComponents();
     engine::ContentFolder::set({});
     engine::Resources::clearCache();
   }

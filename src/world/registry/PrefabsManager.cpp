@@ -40,7 +40,7 @@ bool isSafePathPiece(const std::string& piece) {
 }  // namespace
 
 void PrefabsManager::onEnable() {
-  startSignal_ = GameContext::instance().OnStart();
+  startSignal_ = GameContext::instance().RunStartSignal();
   if (startSignal_) startConnection_ = startSignal_->connect([this] { InitPrefabs(); });
 }
 

@@ -117,7 +117,7 @@ TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHo
 
 struct StartingRun : world::GameContext {
   engine::Signal<> onStart;
-  engine::Signal<>* OnStart() override { return &onStart; }
+  engine::Signal<>* RunStartSignal() override { return &onStart; }
 };
 
 TEST_F(PrefabsManagerTest, AnEnabledRegistryLoadsTheRunsBoxesWhenTheRunStarts) {

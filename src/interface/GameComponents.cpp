@@ -1,0 +1,9 @@
+#include "interface/GameComponents.h"
+
+#include "turn/TurnComponents.h"
+
+namespace interface {
+
+void registerGameComponents() { turn::registerTurnComponents(); }
+
+}  // namespace interface

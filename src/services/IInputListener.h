@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Vector.h"
+
+namespace services {
+
+// A receiver of board touches, as world points.
+class IInputListener {
+ public:
+  virtual ~IInputListener() = default;
+  virtual void OnTouchBegan(int touchFingerId, engine::Vec3 touchPosition) = 0;
+  virtual void OnTouchMoved(int touchFingerId, engine::Vec3 touchPosition) = 0;
+  virtual void OnTouchCanceled(int touchFingerId, engine::Vec3 touchPosition) = 0;
+  virtual void OnTouchEnded(int touchFingerId, engine::Vec3 touchPosition) = 0;
+};
+
+}  // namespace services

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Vector.h"
+#include "services/IInputListener.h"
+
+namespace services {
+
+// The game scene's one source of board touches: every frame each touch becomes a world
+// point of the main camera and goes, by phase, to the listeners in the order they were
+// added. With no finger on the screen the left mouse button is finger 10.
+class InputManager : public engine::Component {
+ public:
+  static inline InputManager* instance = nullptr;
+
+  // Receivers live as long as the scene: there is no removal.
+  void AddInputListener(IInputListener* listener) { listeners.push_back(listener); }
+  void HandleTouch(int touchFingerId, engine::Vec3 touchPosition, engine::TouchPhase phase);
+
+ protected:
+  void awake() override { instance = this; }
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  static engine::Vec3 ToWorld(engine::Vec2 screen);
+
+  std::vector<IInputListener*> listeners;
+};
+
+}  // namespace services

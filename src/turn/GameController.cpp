@@ -1,0 +1,455 @@
+#include "turn/GameController.h"
+
+#include <random>
+
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "services/InputManager.h"
+#include "services/AchievementsHelper.h"
+#include "services/LeaderboardHelper.h"
+#include "services/PreferencesHelper.h"
+#include "services/SoundManager.h"
+#include "services/TutorialManager.h"
+#include "services/UnlockableCondition.h"
+#include "services/save/BoxesSaveHelper.h"
+#include "services/save/DiscoveredEntitySaveHelper.h"
+#include "services/save/HeroesGamesSaveHelper.h"
+#include "services/save/HeroesScoreSaveHelper.h"
+#include "services/save/SaveHelper.h"
+#include "turn/BoardPlacement.h"
+#include "turn/BossIntroduction.h"
+#include "turn/characters/CharactersManager.h"
+#include "turn/InterfaceHooks.h"
+#include "turn/SquareSelection.h"
+#include "turn/TouchAction.h"
+#include "turn/characters/Character.h"
+#include "turn/characters/Hero.h"
+#include "world/GameData.h"
+#include "world/RunSeed.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/core/Constants.h"
+#include "world/health/IsAlive.h"
+#include "world/level/Level.h"
+#include "world/level/LevelHelper.h"
+#include "world/level/LevelManager.h"
+
+namespace turn {
+
+namespace {
+constexpr double kHeroAnimationCompletedDelay = 0.03;
+constexpr float kSlideSeconds = 0.6f;
+
+int seedFromNewIdentifier() {
+  std::random_device entropy;
+  return static_cast<int>(entropy());
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "," : "") + parts[i];
+  return text;
+}
+}  // namespace
+
+void GameController::describeFields(engine::Fields<GameController>& f) {
+  f.add("gridPrefab", &GameController::gridPrefab)
+      .add("stagesNumberBeforeBoss", &GameController::stagesNumberBeforeBoss)
+      .add("actionPointsPrefab", &GameController::actionPointsPrefab)
+      .add("backgroundAnimator", &GameController::backgroundAnimator)
+      .add("loadingGridWorldPanelAnimator", &GameController::loadingGridWorldPanelAnimator)
+      .add("gameOverSound", &GameController::gameOverSound)
+      .add("mainCamera", &GameController::mainCamera);
+}
+
+GameController::GameController() = default;
+
+GameController::~GameController() {
+  if (instance_ == this) instance_ = nullptr;
+  if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
+}
+
+world::InGameEntity* GameController::Hero() { return hero.get(); }
+Character* GameController::HeroCharacter() const { return heroCharacter.get(); }
+world::GridWorld* GameController::MainGrid() { return mainGrid.get(); }
+
+// --- creation
+
+void GameController::awake() {
+  engine::Input::setMultiTouchEnabled(false);
+  diamondsPicked = 0;
+  if (auto* camera = mainCamera.get() ? mainCamera.get()->getComponent<engine::Camera>() : nullptr)
+    aspect = camera->aspect();
+  services::SaveHelper::AddGameWithoutAd();
+  instance_ = this;
+  world::GameContext::set(this);
+  const std::string boxes = joined(services::BoxesSaveHelper::BoxesUnlocked());
+  world::GameData::greenChestRemaining = world::Constants::NUM_GREEN_CHESTS;
+  world::GameData::reviveMenuIsOpen = false;
+  world::GameData::turnLocked = 0;
+  auto draw = drawSeed ? drawSeed : seedFromNewIdentifier;
+  const int envSeed = world::GameData::envSeed == -1 ? draw() : world::GameData::envSeed;
+  const int levelSeed = world::GameData::levelSeed == -1 ? draw() : world::GameData::levelSeed;
+  runSeed_ = std::make_unique<world::RunSeed>(1, services::SaveHelper::CurrentHeroId(), boxes,
+                                              world::GameData::bossIds, envSeed, levelSeed);
+  levelManager_ = std::make_unique<world::LevelManager>();
+}
+
+void GameController::start() { startRoutine(StartRoutine()); }
+
+void GameController::onDestroy() {
+  if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
+}
+
+engine::Routine GameController::StartRoutine() {
+  co_await engine::WaitSeconds{0.3};
+  OnStart.raise();
+  CreateHero();
+  if (!hero) co_return;  // the game went back home
+  NewLevel();
+  if (InterfaceHooks::HideBanner) InterfaceHooks::HideBanner();
+  hero->FireEvent("HeroGameStart");
+  NewTurn();
+  if (auto* input = services::InputManager::instance) input->AddInputListener(this);
+  co_await engine::WaitSeconds{1.0};
+  if (auto* tutorial = services::TutorialManager::instance) tutorial->DisplayTutorial("Move");
+}
+
+void GameController::CreateHero() {
+  auto* characters = CharactersManager::instance;
+  const std::string& heroId = runSeed_->HeroId();
+  auto prefab = characters ? characters->GameObject(heroId) : nullptr;
+  if (!prefab) {
+    engine::Log::error("The hero " + heroId + " cannot be created; back to the home screen");
+    engine::Runtime::current().requestScene("Home");
+    return;
+  }
+  engine::Object* object = prefab->instantiate();
+  if (auto* pnj = object->getComponentByClassName("PNJ")) pnj->destroy();
+  auto* heroComponent = object->addComponent<turn::Hero>();
+  (void)heroComponent;
+  hero = object->getComponent<world::InGameEntity>();
+  heroCharacter = object->getComponent<Character>();
+  if (auto health = characters->HealthPrefab()) {
+    engine::Object* indicator = health->instantiate(object);
+    indicator->name = "Health";
+  }
+  if (auto points = engine::Resources::loadTemplate(actionPointsPrefab)) {
+    engine::Object* indicator = points->instantiate(object);
+    indicator->name = "ActionPoints";
+    indicator->localScale = {0.15f, 0.15f, 0};
+    const auto size = hero->Size();
+    indicator->localPosition = {indicator->localPosition.x * size.x, indicator->localPosition.y * size.y,
+                                indicator->localPosition.z};
+  }
+  hero->FireEvent("UpdateUI");
+  if (auto* condition = object->getComponent<services::UnlockableCondition>(); condition && !condition->IsUnlocked()) {
+    engine::Log::error("The hero " + heroId + " is locked; back to the home screen");
+    engine::Runtime::current().requestScene("Home");
+  }
+  OnCreateHero.raise();
+}
+
+// --- stages
+
+void GameController::NewLevel() {
+  isHeroTurn = false;
+  ++stageNumber;
+  if (stageNumber == 2 && hero) services::HeroesGamesSaveHelper::AddGame(hero->Id());
+  runSeed_->Reinit(stageNumber);
+  levelManager_->NewLevel(stageNumber);
+  previousMainGrid = mainGrid;
+  if (auto* characters = CharactersManager::instance) characters->RemoveCharacters();
+  CreateGrid();
+  world::GridWorld* oldGrid = previousMainGrid.get();
+  if (oldGrid) {
+    const auto placement = BoardPlacement::ForAspect(aspect);
+    const auto oldCharacters = oldGrid->Characters();
+    oldGrid->startRoutine(oldGrid->DisappearCoroutine());
+    engine::Object& oldBoard = *oldGrid->object();
+    engine::Object& newBoard = *mainGrid->object();
+    engine::Vec3 oldTarget = oldBoard.worldPosition();
+    oldTarget.y = -placement.slide;
+    engine::Vec3 newTarget = newBoard.worldPosition();
+    newTarget.y = placement.slide;
+    engine::tweens().moveWorld(oldBoard, oldTarget, kSlideSeconds).ease(engine::Ease::OutQuad);
+    engine::tweens()
+        .moveWorld(newBoard, newTarget, kSlideSeconds)
+        .ease(engine::Ease::OutQuad)
+        .onComplete([handle = engine::Handle<GameController>(this)] {
+          if (handle) handle->NewLevelIsReady();
+        });
+    for (world::InGameEntity* character : oldCharacters) {
+      if (!character || !character->IsEnormous()) continue;
+      if (auto* characters = CharactersManager::instance) characters->RemoveIACharacter(character);
+      character->object()->destroy();
+    }
+  } else {
+    TriggerGameStart(backgroundAnimator);
+    TriggerGameStart(loadingGridWorldPanelAnimator);
+  }
+  OnNewLevel.raise();
+}
+
+void GameController::CreateGrid() {
+  auto prefab = engine::Resources::loadTemplate(gridPrefab);
+  if (!prefab) {
+    engine::Log::error("The board template " + gridPrefab + " cannot be loaded");
+    return;
+  }
+  const auto placement = BoardPlacement::ForAspect(aspect);
+  engine::Object* board = prefab->instantiate();
+  board->localPosition = {placement.x, previousMainGrid ? placement.createdY : placement.firstY, 0};
+  board->localScale = {placement.scale, placement.scale, 1};
+  mainGrid = board->getComponent<world::GridWorld>();
+  if (!mainGrid) {
+    engine::Log::error("The board template " + gridPrefab + " has no GridWorld");
+    return;
+  }
+  world::Level* level = levelManager_->CurrentLevel();
+  mainGrid->GenerateSquares(levelManager_->CurrentEnvironment());
+  if (level) level->GenerateGrid(true);
+  mainGrid->GenerateWorld(level, level ? level->LevelElements() : std::vector<std::string>{});
+  if (world::GridWorld* oldGrid = previousMainGrid.get()) {
+    auto row = oldGrid->Row(0);
+    oldGrid->RemoveFirstRow();
+    mainGrid->AddLastRow(row);
+  }
+  if (world::LevelHelper::IsBossLevel() || world::LevelHelper::IsAwardLevel()) {
+    levelLocked = true;
+  } else if (level) {
+    mainGrid->GenerateDirectionalSigns();
+    level->PlaceBossSign(*mainGrid);
+    level->SpawnCharacters(*mainGrid);
+  }
+  if (level) {
+    level->PlaceLoots(*mainGrid);
+    level->ProcessSpecialScripts(*mainGrid);
+  }
+}
+
+void GameController::NewLevelIsReady() {
+  if (hero) hero->FireEvent("OnNewLevel");
+  if (auto* characters = CharactersManager::instance) characters->DispatchEvent("OnNewLevel");
+  // A boss's introduction hands the turn back itself; a boss without one must not hang.
+  if (!world::LevelHelper::IsBossLevel() || !BossIntroduction::AnyOnBoard()) HeroActionStart();
+}
+
+void GameController::UnlockLevel() {
+  levelLocked = false;
+  if (mainGrid) mainGrid->GenerateDirectionalSigns();
+}
+
+void GameController::TriggerGameStart(const engine::ObjectRef& animatorObject) {
+  if (auto* object = animatorObject.get())
+    if (auto* animator = object->getComponent<engine::Animator>()) animator->setTrigger("GameStart");
+}
+
+// --- the hero's turn
+
+bool GameController::HeroOnTopRowOfMainGrid() const {
+  auto* square = hero ? hero->CurrentSquare() : nullptr;
+  return square && square->RowIndex() == 0 && square->Grid() == mainGrid.get();
+}
+
+int GameController::HeroActionPoints() const { return heroCharacter ? heroCharacter->ActionPoints() : 0; }
+
+bool GameController::HeroAnimatedOrLocked() const { return hero && (hero->IsAnimated() || hero->TurnLocked()); }
+
+bool GameController::AnyComputerCharacterAnimated() const {
+  auto* characters = CharactersManager::instance;
+  return characters && characters->IsAnimated();
+}
+
+bool GameController::HeroCanPlay() {
+  if (!isHeroTurn) return false;
+  if (InterfaceHooks::MenuOpen && InterfaceHooks::MenuOpen()) return false;
+  return hero && !hero->IsAnimated() && HeroActionPoints() > 0 && !hero->TurnLocked();
+}
+
+void GameController::NewTurn() {
+  if (stageNumber <= 1 && InterfaceHooks::HideBanner) InterfaceHooks::HideBanner();
+  StartHeroTurn();
+}
+
+void GameController::StartHeroTurn() {
+  if (gameOver || world::GameData::reviveMenuIsOpen || !hero) return;
+  hero->FireEvent("TurnStart");
+  if (HeroOnTopRowOfMainGrid() && !levelLocked) NewLevel();
+  else HeroActionStart();
+  OnHeroTurnStart.raise();
+}
+
+void GameController::HeroActionStart() {
+  OnHeroActionStart.raise();
+  if (hero) hero->FireEvent("ActionStart");
+  isHeroTurn = true;
+  if (HeroActionPoints() <= 0) EndHeroTurn();
+}
+
+void GameController::HeroUseAction(int ap) {
+  if (!isHeroTurn) return;
+  if (heroCharacter) heroCharacter->UseActionPoints(ap);
+  startRoutine(PostActionRoutine(deathEpoch));
+}
+
+engine::Routine GameController::PostActionRoutine(int epochAtAction) {
+  isHeroTurn = false;
+  co_await engine::WaitWhile{[this] { return HeroAnimatedOrLocked() || AnyComputerCharacterAnimated(); }};
+  if (epochAtAction != deathEpoch || gameOver) co_return;  // the death handling took over
+  if (HeroOnTopRowOfMainGrid() && HeroActionPoints() >= 1 && !levelLocked) NewLevel();
+  else if (HeroActionPoints() <= 0) EndHeroTurn();
+  else HeroActionStart();
+}
+
+void GameController::EndHeroTurn() {
+  isHeroTurn = false;
+  if (hero) hero->FireEvent("TurnEnd");
+  startRoutine(EndTurnRoutine());
+}
+
+engine::Routine GameController::EndTurnRoutine() {
+  co_await engine::WaitSeconds{kHeroAnimationCompletedDelay};
+  co_await engine::WaitWhile{[this] { return (hero && hero->IsAnimated()) || AnyComputerCharacterAnimated(); }};
+  if (heroCharacter) heroCharacter->GainActionPoints(heroCharacter->ActionPointsPerTurn());
+  IATurn();
+}
+
+void GameController::IATurn() {
+  OnIATurn.raise();
+  if (auto* characters = CharactersManager::instance) characters->PlayTurn();
+  else EndIATurn();
+}
+
+void GameController::EndIATurn() {
+  OnEndIATurn.raise();
+  NewTurn();
+}
+
+// --- touches
+
+void GameController::OnTouchBegan(int, engine::Vec3 touchPosition) {
+  if (!HeroCanPlay()) return;
+  const auto hits = engine::Physics2D::overlapPoint({touchPosition.x, touchPosition.y});
+  engine::BoxCollider2D* hit = hits.empty() ? nullptr : hits.front();
+  if (hit && hit->object()->tag == "NoClickZone") return;
+  world::Square* square =
+      hit && hit->object()->tag == "Square" ? hit->object()->getComponent<world::Square>() : nullptr;
+  if (squareSelector) {
+    if (square) squareSelector->SquareClicked(square);
+    return;
+  }
+  if (square && hero->FireEvent("SquareClicked", world::EventArgs(square))) {
+    HeroUseAction(1);
+    return;
+  }
+  const engine::Vec3 heroPosition = hero->object()->worldPosition();
+  if (hero->FireEvent(TouchAction(touchPosition.x - heroPosition.x, touchPosition.y - heroPosition.y)))
+    HeroUseAction(1);
+}
+
+// --- death, revive and game over
+
+void GameController::ReviveScreen(const world::EntitySimpleStruct& killer) {
+  ++deathEpoch;
+  pendingKiller = killer;
+  startRoutine(ReviveScreenRoutine(killer));
+}
+
+engine::Routine GameController::ReviveScreenRoutine(world::EntitySimpleStruct killer) {
+  co_await engine::WaitSeconds{1.2};
+  if (InterfaceHooks::ShowReviveMenu) InterfaceHooks::ShowReviveMenu(killer);
+  else RefuseRevive();
+}
+
+void GameController::AcceptRevive() {
+  if (!world::GameData::reviveMenuIsOpen) return;
+  if (auto* heroComponent = HeroComponent()) heroComponent->Revive();
+}
+
+void GameController::RefuseRevive() {
+  if (!world::GameData::reviveMenuIsOpen) return;
+  if (auto* heroComponent = HeroComponent()) heroComponent->DeclineRevive(pendingKiller);
+  else world::GameData::reviveMenuIsOpen = false;
+}
+
+turn::Hero* GameController::HeroComponent() const {
+  return hero ? hero->object()->getComponent<turn::Hero>() : nullptr;
+}
+
+void GameController::GameOver(const world::EntitySimpleStruct& killer) {
+  ++deathEpoch;
+  if (stageNumber == 1 && hero) services::HeroesGamesSaveHelper::AddGame(hero->Id());
+  gameOver = true;
+  if (auto* sound = services::SoundManager::instance) {
+    sound->StopMusic();
+    if (!gameOverSound.empty()) sound->PlayGameSound(gameOverSound);
+  }
+  if (auto* heroComponent = HeroComponent()) {
+    const int score = heroComponent->GetScore();
+    services::HeroesScoreSaveHelper::SaveScore(hero->Id(), score);
+    services::LeaderboardHelper::SubmitBestScore(hero->Id(), score);
+  }
+  startRoutine(GameOverRoutine(killer));
+}
+
+engine::Routine GameController::GameOverRoutine(world::EntitySimpleStruct killer) {
+  co_await engine::WaitSeconds{2.0};
+  if (InterfaceHooks::ShowEndGameDefeat) InterfaceHooks::ShowEndGameDefeat(killer);
+  if (auto* sound = services::SoundManager::instance) sound->PlayGameMusic("HomeMusic", false);
+}
+
+// --- the board's context
+
+bool GameController::IsBossLevel() { return world::LevelHelper::IsBossLevel(); }
+bool GameController::IsAwardLevel() { return world::LevelHelper::IsAwardLevel(); }
+std::string GameController::CurrentEnvironment() { return levelManager_->CurrentEnvironment(); }
+int GameController::NumBoss() { return levelManager_->NumBoss(); }
+
+std::shared_ptr<const engine::Template> GameController::SpecificGround() {
+  world::Level* level = levelManager_->CurrentLevel();
+  if (!level || level->SpecificGround().empty()) return nullptr;
+  return engine::Resources::loadTemplate(level->SpecificGround());
+}
+
+void GameController::AlterateGrid(world::Level* level, world::GridWorld& grid) {
+  if (level) level->AlterateGrid(grid);
+}
+
+void GameController::PlayGameSound(const std::string& id) {
+  if (auto* sound = services::SoundManager::instance) sound->PlayGameSound(id);
+}
+
+void GameController::Discover(const std::string& id) { services::DiscoveredEntitySaveHelper::Discover(id); }
+
+bool GameController::SoundIsEnabled() { return services::PreferencesHelper::SoundIsEnabled(); }
+
+}  // namespace turn
+
+namespace turn {
+
+// --- what the characters ask of the run
+
+bool GameController::StormIsVisible() { return false; }
+
+void GameController::AddRunicPoints(int points) {
+  if (addRunicPoints) addRunicPoints(points);
+}
+
+void GameController::CreatureDestroyed() {
+  for (const auto& id : services::AchievementsHelper::CREATURES_DESTROYED_ACHIEVEMENT_ID)
+    services::AchievementsHelper::IncrementAchievement(id, 1);
+}
+
+void GameController::DisplayTutorial(const std::string& id) {
+  if (auto* tutorial = services::TutorialManager::instance) tutorial->DisplayTutorial(id);
+}
+
+}  // namespace turn

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+namespace world {
+struct EntitySimpleStruct;
+}
+
+namespace turn {
+
+// What the turn loop asks of the screens and the heads-up display. The interface installs
+// these; until it does, no screen is ever open and the offers below are decided by whoever
+// installed the decision (the bot, a test), or refused.
+struct InterfaceHooks {
+  // Whether any screen is open (board touches are then ignored).
+  static inline std::function<bool()> MenuOpen;
+  // Opens the revive offer; the screen answers through GameController::AcceptRevive or
+  // RefuseRevive.
+  static inline std::function<void(const world::EntitySimpleStruct&)> ShowReviveMenu;
+  // Starts the defeat screen's hand-over, 2 s after game over.
+  static inline std::function<void(const world::EntitySimpleStruct&)> ShowEndGameDefeat;
+  // The advertising banner of the home screen.
+  static inline std::function<void()> HideBanner;
+
+  static void Reset() {
+    MenuOpen = nullptr;
+    ShowReviveMenu = nullptr;
+    ShowEndGameDefeat = nullptr;
+    HideBanner = nullptr;
+  }
+};
+
+}  // namespace turn
