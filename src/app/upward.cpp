@@ -2,13 +2,18 @@
 #include <iostream>
 
 #include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SdlWindow.h"
+#include "interface/GameLaunch.h"
 
 namespace {
 void printHelp() {
   std::cout << "upward: the game in a window\n"
                "usage: upward [--data-dir DIR]\n"
                "  --data-dir DIR  keep saves and preferences in DIR\n"
-               "  --help          show this text\n";
+               "  --help          show this text\n"
+               "Click (or touch) beside the hero to move or act that way; Escape is the back key.\n";
 }
 }  // namespace
 
@@ -26,6 +31,13 @@ int main(int argc, char** argv) {
     printHelp();
     return 2;
   }
-  std::cout << "upward: the windowed game is not built yet\n";
+  engine::Runtime runtime;
+  engine::SdlWindow window(runtime);
+  if (!window.open()) {
+    std::cerr << "upward: no window could be opened (is there a display?)\n";
+    return 1;
+  }
+  interface::launchGame(runtime, true);
+  window.run();
   return 0;
 }
