@@ -1,0 +1,68 @@
+// Stages of the real pack from their seeds: what happens between two stages never changes the
+// next one, and a different level seed gives a different run.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/ContentFolder.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "turn/TurnComponents.h"
+#include "world/RunSeed.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/level/HeadlessStages.h"
+#include "world/level/LevelTemplate.h"
+
+namespace {
+
+std::string Dump(const world::GridWorld* grid) {
+  std::ostringstream out;
+  for (int row = 0; grid && row < grid->Rows(); ++row) {
+    for (int col = 0; col < grid->Cols(); ++col) {
+      const world::Square* square = grid->Square(col, row);
+      std::string token = "o";
+      for (const world::InGameEntity* e : {square->Character(), square->Element(), square->Loot()})
+        if (e) {
+          token = e->Id();
+          break;
+        }
+      out << token << ' ';
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+// The boards of stages 1 to 13, with `extra` level-generation draws made between stages (what
+// play would draw: improvements, dressing of objects created in play).
+std::vector<std::string> Stages(int32_t levelSeed, int extra) {
+  engine::Runtime runtime;
+  turn::registerTurnComponents();
+  world::HeadlessStages stages({31, levelSeed});
+  std::vector<std::string> boards;
+  for (int stage = 1; stage <= 13; ++stage) {
+    stages.NextStage();
+    boards.push_back(Dump(stages.Board()));
+    for (int i = 0; i < extra * stage; ++i) world::RunSeed::instance()->RandomLevelGeneration().Next(0, 7);
+  }
+  return boards;
+}
+
+class StageSeedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ContentFolder::set({});
+    engine::Resources::clearCache();
+    world::LevelTemplate::ClearCache();
+  }
+};
+
+TEST_F(StageSeedTest, DrawsMadeDuringPlayDoNotChangeTheNextStage) {
+  const auto quiet = Stages(424242, 0);
+  EXPECT_EQ(Stages(424242, 3), quiet);
+  EXPECT_NE(Stages(424243, 0), quiet);
+}
+
+}  // namespace
