@@ -12,11 +12,9 @@ namespace services {
 
 namespace {
 
-void logSignIn(bool success, const std::string& message) {
-  if (success)
-    engine::Log::info("Games service: signed in (" + message + ")");
-  else
-    engine::Log::info("Games service: sign-in failed (" + message + ")");
+// Only the outcome: a service's answer may carry tokens or player ids, which stay out of logs.
+void logSignIn(bool success, const std::string& /*message*/) {
+  engine::Log::info(success ? "Games service: signed in" : "Games service: sign-in failed");
 }
 
 // Opens a screen of the service, signing in first when needed.
