@@ -74,6 +74,7 @@ GameController::GameController() = default;
 GameController::~GameController() {
   if (instance_ == this) instance_ = nullptr;
   if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
+  if (&TurnContext::instance() == this) TurnContext::set(nullptr);
 }
 
 world::InGameEntity* GameController::Hero() { return hero.get(); }
@@ -90,6 +91,8 @@ void GameController::awake() {
   services::SaveHelper::AddGameWithoutAd();
   instance_ = this;
   world::GameContext::set(this);
+  // The characters hand the turn back, and report deaths, through this.
+  TurnContext::set(this);
   const std::string boxes = joined(services::BoxesSaveHelper::BoxesUnlocked());
   world::GameData::greenChestRemaining = world::Constants::NUM_GREEN_CHESTS;
   world::GameData::reviveMenuIsOpen = false;
@@ -106,6 +109,7 @@ void GameController::start() { startRoutine(StartRoutine()); }
 
 void GameController::onDestroy() {
   if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
+  if (&TurnContext::instance() == this) TurnContext::set(nullptr);
 }
 
 engine::Routine GameController::StartRoutine() {

@@ -1,0 +1,331 @@
+// The run in the game scene, played headless: the scene "Game" of the content pack with fixed
+// seeds, its computer characters taken off the board, a scripted hero and scripted computer
+// characters built here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "TurnFixture.h"
+#include "engine/Camera.h"
+#include "engine/FrameDriver.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "turn/BoardPlacement.h"
+#include "turn/BossIntroduction.h"
+#include "turn/GameController.h"
+#include "turn/InterfaceHooks.h"
+#include "turn/SquareSelection.h"
+#include "turn/TouchAction.h"
+#include "world/level/LevelHelper.h"
+
+namespace {
+
+using turntest::Journal;
+using turntest::Script;
+
+constexpr double kBound = 10.0;  // seconds of game time any wait of the turn loop may take here
+
+// The engine's source: the revive draw (0 to 99) is scripted, every other draw seeded.
+struct ReviveDraws : engine::RandomSource {
+  engine::Random rest{17};
+  std::deque<int> scripted;
+  int made = 0;
+  int range(int minInclusive, int maxExclusive) override {
+    if (minInclusive != 0 || maxExclusive != 100) return rest.range(minInclusive, maxExclusive);
+    ++made;
+    if (scripted.empty()) {
+      ADD_FAILURE() << "unscripted revive draw";
+      return 0;
+    }
+    int value = scripted.front();
+    scripted.pop_front();
+    return value;
+  }
+  float range(float minInclusive, float maxInclusive) override { return rest.range(minInclusive, maxInclusive); }
+  using engine::RandomSource::range;
+};
+
+// Holds its action until the test lets it go: a computer character still playing.
+struct Busy : world::GameComponent {};
+
+class GameControllerTest : public ::testing::Test {
+ protected:
+  Journal journal;
+  ReviveDraws draws;
+  engine::ScopedRandom scopedRandom{draws};
+  std::vector<std::pair<engine::Signal<>*, engine::ConnectionId>> connections;
+  engine::Runtime runtime;
+  engine::FrameDriver driver{runtime};
+  turn::GameController* game = nullptr;
+  turn::CharactersManager* manager = nullptr;
+  world::InGameEntity* hero = nullptr;
+  Script* heroScript = nullptr;
+
+  GameControllerTest() {
+    turn::registerTurnComponents();
+    world::GameData::Reset();
+    turn::InterfaceHooks::Reset();
+    world::GameData::envSeed = 20261226;
+    world::GameData::levelSeed = -777;
+    engine::Camera::setScreenSize(540, 960);
+    Listen(turn::GameController::OnStart, "OnStart");
+    Listen(turn::GameController::OnCreateHero, "OnCreateHero");
+    Listen(turn::GameController::OnNewLevel, "OnNewLevel");
+    Listen(turn::GameController::OnHeroTurnStart, "OnHeroTurnStart");
+    Listen(turn::GameController::OnHeroActionStart, "OnHeroActionStart");
+    Listen(turn::GameController::OnIATurn, "OnIATurn");
+    Listen(turn::GameController::OnEndIATurn, "OnEndIATurn");
+    // The hero's script is there from his creation on.
+    connections.emplace_back(&turn::GameController::OnCreateHero,
+                             turn::GameController::OnCreateHero.connect([this] { ScriptTheHero(); }));
+  }
+
+  ~GameControllerTest() override {
+    for (auto& [signal, id] : connections) signal->disconnect(id);
+    turn::InterfaceHooks::Reset();
+    turn::GameController::drawSeed = nullptr;
+    world::GameData::Reset();
+  }
+
+  void Listen(engine::Signal<>& signal, const std::string& name) {
+    connections.emplace_back(&signal, signal.connect([this, name] { journal.push_back("game:" + name); }));
+  }
+
+  void ScriptTheHero() {
+    hero = turn::GameController::instance()->Hero();
+    heroScript = hero->object()->addComponent<Script>();
+    heroScript->label = "hero";
+    heroScript->journal = &journal;
+  }
+
+  // Loads the scene and plays up to the hero's first action, with no computer character left.
+  void Start() {
+    runtime.requestScene("Game");
+    driver.step();
+    game = turn::GameController::instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
+    manager = turn::CharactersManager::instance;
+    ASSERT_NE(manager, nullptr);
+    ClearComputerCharacters();
+  }
+
+  void ClearComputerCharacters() {
+    auto listed = manager->IACharacters();
+    for (auto& character : listed) {
+      if (!character) continue;
+      manager->RemoveIACharacter(character.get());
+      character->Destroy();
+    }
+    runtime.destroyPending();
+  }
+
+  turn::Character* HeroPoints() const { return hero->object()->getComponent<turn::Character>(); }
+
+  // A computer character of one action point per turn on a free square of the main board.
+  world::InGameEntity* Computer(const std::string& id) {
+    auto* node = engine::Object::create(id);
+    auto* entity = node->addComponent<world::InGameEntity>();
+    entity->id = id;
+    auto* script = node->addComponent<Script>();
+    script->label = id;
+    script->journal = &journal;
+    node->addComponent<turn::Character>()->actionPointsPerTurn = 1;
+    node->addComponent<world::IsAlive>()->healthPointsMax = 3;
+    world::Square* square = nullptr;
+    for (auto* s : game->MainGrid()->FreeSquares())
+      if (s->RowIndex() > 0 && s->RowIndex() < game->MainGrid()->Rows() - 1) square = s;
+    EXPECT_NE(square, nullptr);
+    EXPECT_TRUE(game->MainGrid()->PlaceInGameEntity(square, entity));
+    manager->AddIACharacter(entity);
+    return entity;
+  }
+
+  // Puts the hero on a cleared square of the main board's top row.
+  void HeroToTopRow() {
+    world::Square* square = game->MainGrid()->Row(0).front();
+    if (auto* other = square->Character(); other && other != hero) manager->RemoveIACharacter(other);
+    if (square->Character() != hero) square->Clear();
+    runtime.destroyPending();
+    ASSERT_TRUE(game->MainGrid()->PlaceInGameEntity(square, hero));
+  }
+
+  // One stage further through an action that costs nothing, ready for the hero's next action.
+  void NextStage() {
+    const int stage = game->StageNumber();
+    HeroToTopRow();
+    game->HeroUseAction(0);
+    ASSERT_EQ(game->StageNumber(), stage + 1);
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the slide's end"));
+  }
+
+  engine::Vec3 HeroPosition() const { return hero->object()->worldPosition(); }
+
+  void Touch(float dx, float dy) {
+    const engine::Vec3 at = HeroPosition();
+    game->OnTouchBegan(0, {at.x + dx, at.y + dy, 0});
+  }
+
+  // The journal's entries among these, in order.
+  Journal Only(const std::vector<std::string>& wanted) const {
+    Journal kept;
+    for (const auto& line : journal)
+      if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) kept.push_back(line);
+    return kept;
+  }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+};
+
+// --- a whole turn
+
+TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffered) {
+  Start();
+  EXPECT_EQ(game->StageNumber(), 1);
+  EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_EQ(Only({"game:OnStart", "game:OnCreateHero", "hero:UpdateUI", "game:OnNewLevel", "hero:HeroGameStart",
+                  "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}),
+            (Journal{"game:OnStart", "game:OnCreateHero", "game:OnNewLevel", "hero:HeroGameStart", "hero:TurnStart",
+                     "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+}
+
+TEST_F(GameControllerTest, ScriptedTouchesPlayAWholeTurnTheComputerTurnAndTheNextTurnStart) {
+  Start();
+  Computer("test_Dummy");
+  // Nothing lies below the bottom row: only the script answers a touch below the hero.
+  heroScript->on["ActionDown"] = [](world::EventArgs*) { return true; };
+  std::int64_t turnEndFrame = -1, turnStartFrame = -1;
+  heroScript->on["TurnEnd"] = [&](world::EventArgs*) { return turnEndFrame = engine::Time::frameCount(), false; };
+  heroScript->on["TurnStart"] = [&](world::EventArgs*) { return turnStartFrame = engine::Time::frameCount(), false; };
+  journal.clear();
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (int left = 2; left >= 0; --left) {
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay() || Count("hero:TurnEnd"); }, kBound, "the hero's action"));
+    engine::Input::tap(camera->worldToScreen(HeroPosition() + engine::Vec3{0, -0.8f, 0}));
+    ASSERT_TRUE(driver.runUntil([&] { return HeroPoints()->ActionPoints() == left; }, kBound, "the touch's cost"));
+  }
+  ASSERT_TRUE(driver.runUntil([this] { return Count("hero:TurnStart") == 1; }, kBound, "the next hero turn"));
+  EXPECT_EQ(Only({"hero:ActionDown", "hero:ActionStart", "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart",
+                  "test_Dummy:Play", "test_Dummy:TurnEnd", "game:OnEndIATurn", "hero:TurnStart",
+                  "game:OnHeroTurnStart"}),
+            (Journal{"hero:ActionDown", "hero:ActionStart", "hero:ActionDown", "hero:ActionStart", "hero:ActionDown",
+                     "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart", "test_Dummy:Play",
+                     "test_Dummy:TurnEnd", "game:OnEndIATurn", "hero:TurnStart", "hero:ActionStart",
+                     "game:OnHeroTurnStart"}));
+  EXPECT_GE(turnStartFrame - turnEndFrame, 2) << "the end of a turn waits 0.03 s";
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_TRUE(game->HeroCanPlay());
+}
+
+// --- touches and their cost
+
+TEST_F(GameControllerTest, TouchDirectionIsVerticalOnlyWhenStrictlyFartherVertically) {
+  Start();
+  const struct {
+    float dx, dy;
+    const char* event;
+  } cases[] = {
+      {0, 0, "ActionLeft"},         {0.25f, 0.25f, "ActionRight"}, {-0.25f, 0.25f, "ActionLeft"},
+      {0.25f, -0.25f, "ActionRight"}, {0.1f, 0.2f, "ActionUp"},    {0.1f, -0.2f, "ActionDown"},
+      {-0.3f, 0.1f, "ActionLeft"},
+  };
+  for (const auto& c : cases) {
+    HeroPoints()->GainActionPoints(5);
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's action"));
+    journal.clear();
+    Touch(c.dx, c.dy);
+    Journal directions;
+    for (const auto& line : journal)
+      if (line.rfind("hero:Action", 0) == 0 && line != "hero:ActionStart") directions.push_back(line);
+    EXPECT_EQ(directions, Journal{std::string("hero:") + c.event}) << c.dx << ", " << c.dy;
+  }
+}
+
+TEST_F(GameControllerTest, AnUnansweredActionCostsNothingAndAnAnsweredOneExactlyOnePoint) {
+  Start();
+  Touch(0, -0.8f);  // below the bottom row: nobody answers
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_TRUE(game->HeroCanPlay()) << "no action was resolved";
+
+  // Two components answering, one of which spends points of its own: still one point.
+  heroScript->on["ActionDown"] = [this](world::EventArgs*) { return HeroPoints()->RemoveActionPoints(0); };
+  auto* second = hero->object()->addComponent<Script>();
+  second->on["ActionDown"] = [](world::EventArgs*) { return true; };
+  Touch(0, -0.8f);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 2);
+}
+
+TEST_F(GameControllerTest, AnAnsweredSquareClickCostsOnePointAndFiresNoDirection) {
+  Start();
+  world::Square* touched = nullptr;
+  heroScript->on["SquareClicked"] = [&](world::EventArgs* args) {
+    touched = args ? args->get<world::Square>(0) : nullptr;
+    return true;
+  };
+  journal.clear();
+  Touch(0.1f, 0.1f);
+  EXPECT_EQ(touched, hero->CurrentSquare());
+  EXPECT_EQ(Count("hero:ActionRight"), 0);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 2);
+}
+
+struct RecordingSelector : turn::SquareSelection {
+  std::vector<world::Square*> clicked;
+  void SquareClicked(world::Square* square) override { clicked.push_back(square); }
+};
+
+TEST_F(GameControllerTest, WithAnActiveSelectorATouchedSquareGoesToItOnlyAndATouchOffTheBoardDoesNothing) {
+  Start();
+  RecordingSelector selector;
+  game->SetSquareSelector(&selector);
+  journal.clear();
+  Touch(0, 0);
+  Touch(0, -0.8f);
+  game->SetSquareSelector(nullptr);
+  EXPECT_EQ(selector.clicked, std::vector<world::Square*>{hero->CurrentSquare()});
+  EXPECT_EQ(Count("hero:SquareClicked"), 0);
+  EXPECT_EQ(Count("hero:ActionLeft") + Count("hero:ActionDown"), 0);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+}
+
+TEST_F(GameControllerTest, TouchesAreRefusedWhileTheHeroCannotPlay) {
+  Start();
+  heroScript->on["ActionDown"] = [](world::EventArgs*) { return true; };
+  const struct {
+    const char* why;
+    std::function<void()> block, unblock;
+  } cases[] = {
+      {"a screen is open", [] { turn::InterfaceHooks::MenuOpen = [] { return true; }; },
+       [] { turn::InterfaceHooks::MenuOpen = nullptr; }},
+      {"the hero is animated", [this] { hero->SetIsAnimated(true); }, [this] { hero->SetIsAnimated(false); }},
+      {"the hero is turn-locked", [this] { hero->LockTurn(); }, [this] { hero->UnlockTurn(); }},
+      {"the loot is flying", [] { ++world::GameData::turnLocked; }, [] { --world::GameData::turnLocked; }},
+      {"it is not his turn", [this] { game->SetIsHeroTurn(false); }, [this] { game->SetIsHeroTurn(true); }},
+  };
+  for (const auto& c : cases) {
+    c.block();
+    EXPECT_FALSE(game->HeroCanPlay()) << c.why;
+    Touch(0, -0.8f);
+    c.unblock();
+    EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << c.why;
+    EXPECT_TRUE(game->HeroCanPlay()) << c.why;
+  }
+  HeroPoints()->RemoveActionPoints(3);
+  EXPECT_FALSE(game->HeroCanPlay()) << "no points left";
+}
+
+TEST_F(GameControllerTest, AnActionOutsideTheHeroTurnSpendsNothing) {
+  Start();
+  game->SetIsHeroTurn(false);
+  game->HeroUseAction(1);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  driver.step(3);
+  EXPECT_FALSE(game->IsHeroTurn()) << "no action was resolved";
+}
+
+}  // namespace
