@@ -71,7 +71,9 @@ void GameController::describeFields(engine::Fields<GameController>& f) {
 
 GameController::GameController() = default;
 
-GameController::~GameController() {
+GameController::~GameController() { LeaveRun(); }
+
+void GameController::LeaveRun() {
   if (instance_ == this) instance_ = nullptr;
   if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
   if (&TurnContext::instance() == this) TurnContext::set(nullptr);
@@ -107,10 +109,7 @@ void GameController::awake() {
 
 void GameController::start() { startRoutine(StartRoutine()); }
 
-void GameController::onDestroy() {
-  if (&world::GameContext::instance() == this) world::GameContext::set(nullptr);
-  if (&TurnContext::instance() == this) TurnContext::set(nullptr);
-}
+void GameController::onDestroy() { LeaveRun(); }
 
 engine::Routine GameController::StartRoutine() {
   co_await engine::WaitSeconds{0.3};

@@ -123,6 +123,8 @@ class GameController : public engine::Component,
   void onDestroy() override;
 
  private:
+  // Stops being the run's controller and context.
+  void LeaveRun();
   engine::Routine StartRoutine();
   void CreateHero();
   void NewLevel();

@@ -11,6 +11,7 @@
 #include "turn/characters/ProfileCharacterFlipper.h"
 #include "turn/characters/Speaker.h"
 #include "turn/characters/TurnCounter.h"
+#include "turn/characters/Walker.h"
 #include "world/health/HealthHooks.h"
 
 namespace turn {
@@ -24,6 +25,7 @@ void registerTurnComponents() {
   registry.add<CharactersManager>("CharactersManager");
   registry.add<TurnCounter>("TurnCounter");
   registry.add<GameController>("GameController");
+  registry.add<Walker>("Walker");
   registry.add<Speaker>("Speaker");
   registry.add<ProfileCharacterFlipper>("ProfileCharacterFlipper");
 

@@ -1,0 +1,182 @@
+#include "app/BotPlayer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/Camera.h"
+#include "engine/FrameDriver.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "interface/GameLaunch.h"
+#include "turn/GameController.h"
+#include "turn/InterfaceHooks.h"
+#include "turn/characters/Character.h"
+#include "turn/characters/CharactersManager.h"
+#include "world/GameData.h"
+#include "world/RunSeed.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+#include "world/health/IsAlive.h"
+
+namespace app {
+
+namespace {
+// Game time the bot waits for the hero to be able to play before it calls the run hung.
+constexpr double kHangSeconds = 120;
+constexpr double kStartSeconds = 10;
+// Touches per turn before the bot gives up on a run whose hero never spends his points.
+constexpr int kTapsPerTurn = 100;
+
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+// What the turn loop is waiting for, for the report of a hang.
+std::string describeWait(turn::GameController& controller) {
+  std::string state = controller.IsHeroTurn() ? "hero's turn" : "not the hero's turn";
+  if (auto* hero = controller.Hero()) {
+    if (hero->IsAnimated()) state += ", hero animated";
+    if (hero->TurnLocked()) state += ", hero turn-locked";
+    if (!hero->object()->activeSelf()) state += ", hero hidden";
+    if (auto* character = hero->object()->getComponent<turn::Character>())
+      state += ", " + std::to_string(character->ActionPoints()) + " action points";
+  }
+  if (auto* characters = turn::CharactersManager::instance) {
+    if (characters->IsAnimated()) state += ", a computer character animated";
+    if (characters->IsPlayingTurn()) state += ", computer turn playing";
+  }
+  if (world::GameData::turnLocked > 0) state += ", global turn lock";
+  state += ", " + std::to_string(engine::Runtime::current().routines().count()) + " routines";
+  if (world::GameData::reviveMenuIsOpen) state += ", revive offer open";
+  return state;
+}
+
+}  // namespace
+
+std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
+  std::uint64_t a = mix(seed * 1000003u + static_cast<std::uint64_t>(index));
+  std::uint64_t b = mix(a);
+  return {static_cast<int>(a & 0x7fffffff), static_cast<int>(b & 0x7fffffff)};
+}
+
+void BotPlayer::touchSomewhere() {
+  auto* controller = turn::GameController::instance();
+  world::InGameEntity* hero = controller->Hero();
+  engine::RandomSource& random = engine::Random::shared();
+  engine::Vec3 target = hero->object()->worldPosition();
+  if (random.range(0, 10) == 0) {
+    // Anywhere on the board, as a careless finger would.
+    target.x += random.range(-3.0f, 3.0f);
+    target.y += random.range(-4.0f, 4.0f);
+  } else {
+    // One square away: up more often, since the way is up.
+    static const float offsets[][2] = {{0, 1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    const auto& o = offsets[random.range(0, 5)];
+    target.x += o[0];
+    target.y += o[1];
+  }
+  engine::Input::tap(engine::Camera::mainView().worldToScreen({target.x, target.y}));
+}
+
+void BotPlayer::checkInvariants(BotRunResult& result) const {
+  auto* characters = turn::CharactersManager::instance;
+  auto* controller = turn::GameController::instance();
+  std::vector<world::InGameEntity*> everyone;
+  if (controller && controller->Hero()) everyone.push_back(controller->Hero());
+  if (characters)
+    for (const auto& c : characters->IACharacters())
+      if (c && !c->object()->destroyRequested()) everyone.push_back(c.get());
+  std::set<world::Square*> taken;
+  for (world::InGameEntity* entity : everyone) {
+    if (!entity->object()->activeInHierarchy()) continue;
+    for (world::Square* square : entity->CurrentSquares()) {
+      if (!taken.insert(square).second)
+        result.violations.push_back("two characters on one square, " + entity->Id() + " among them");
+    }
+    if (auto* character = entity->object()->getComponent<turn::Character>();
+        character && character->ActionPoints() > 5)
+      result.violations.push_back(entity->Id() + " has " + std::to_string(character->ActionPoints()) +
+                                  " action points");
+    if (auto* alive = entity->object()->getComponent<world::IsAlive>(); alive && alive->Health() < 0)
+      result.violations.push_back(entity->Id() + " has a negative health");
+  }
+}
+
+BotRunResult BotPlayer::play(engine::Runtime& runtime) {
+  BotRunResult result;
+  engine::Random::seedShared(seed_);
+  world::GameData::Reset();
+  world::GameData::envSeed = envSeed_;
+  world::GameData::levelSeed = levelSeed_;
+  interface::launchGame(runtime, false);
+
+  bool over = false;
+  turn::InterfaceHooks::ShowEndGameDefeat = [&](const world::EntitySimpleStruct& killer) {
+    over = true;
+    result.ending = "killed by " + killer.entityId;
+  };
+  bool reviveAsked = false;
+  turn::InterfaceHooks::ShowReviveMenu = [&](const world::EntitySimpleStruct&) { reviveAsked = true; };
+  int turns = 0;
+  int taps = 0;
+  engine::ScopedConnection<> turnCount(turn::GameController::OnHeroTurnStart, [&] { ++turns; });
+
+  engine::FrameDriver driver(runtime);
+  if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
+    result.hung = true;
+    result.ending = "the game scene did not start";
+    return result;
+  }
+  if (auto* seed = world::RunSeed::instance()) {
+    result.envSeed = seed->EnvironmentsSeed();
+    result.levelSeed = seed->LevelGenerationSeed();
+  }
+  bool first = true;
+  while (!over) {
+    auto* controller = turn::GameController::instance();
+    if (!controller) {
+      result.ending = "the game scene was left";
+      break;
+    }
+    if (!first && turns > maxTurns_) {
+      result.ending = "turn limit reached";
+      break;
+    }
+    if (!first && ++taps > std::max(1, maxTurns_) * kTapsPerTurn) {
+      result.ending = "touch limit reached (the hero found no way on)";
+      break;
+    }
+    bool ready = driver.runUntil(
+        [&] { return over || reviveAsked || controller->HeroCanPlay() || controller->IsGameOver(); }, kHangSeconds,
+        "the hero's next action");
+    if (!ready) {
+      result.hung = true;
+      result.ending = "hung waiting for the hero's next action (" + describeWait(*controller) + ")";
+      break;
+    }
+    first = false;
+    checkInvariants(result);
+    if (reviveAsked) {
+      reviveAsked = false;
+      if (engine::Random::shared().range(0, 2) == 0) controller->AcceptRevive();
+      else controller->RefuseRevive();
+      continue;
+    }
+    if (controller->IsGameOver()) {
+      if (!driver.runUntil([&] { return over; }, 5, "the defeat screen")) result.hung = true;
+      break;
+    }
+    if (controller->HeroCanPlay()) {
+      touchSomewhere();
+      driver.step(2);  // the tap's press and release
+    }
+  }
+  if (auto* controller = turn::GameController::instance()) result.stages = controller->StageNumber();
+  result.turns = turns;
+  return result;
+}
+
+}  // namespace app

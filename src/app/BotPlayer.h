@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// What one bot run came to.
+struct BotRunResult {
+  int envSeed = 0;
+  int levelSeed = 0;
+  int stages = 0;
+  int turns = 0;
+  std::string ending;  // "killed by <id>", "turn limit reached", ...
+  bool hung = false;
+  std::vector<std::string> violations;
+};
+
+// A player that touches the board at random: beside the hero mostly, anywhere sometimes.
+// Everything it does comes from its seed, so a run replays exactly.
+class BotPlayer {
+ public:
+  BotPlayer(std::uint64_t seed, int maxTurns) : seed_(seed), maxTurns_(maxTurns) {}
+
+  // The run's seeds; -1 lets the game draw them.
+  void setRunSeeds(int envSeed, int levelSeed) {
+    envSeed_ = envSeed;
+    levelSeed_ = levelSeed;
+  }
+
+  // Plays one run in the runtime, which must be fresh, until the hero's final death, the
+  // turn limit, or a wait that never ends (a hang).
+  BotRunResult play(engine::Runtime& runtime);
+
+ private:
+  void touchSomewhere();
+  void checkInvariants(BotRunResult& result) const;
+
+  std::uint64_t seed_;
+  int maxTurns_;
+  int envSeed_ = -1;
+  int levelSeed_ = -1;
+};
+
+// The run seeds the bot uses for run `index` of a session seeded with `seed`.
+std::pair<int, int> botRunSeeds(std::uint64_t seed, int index);
+
+}  // namespace app
