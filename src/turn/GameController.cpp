@@ -18,6 +18,7 @@
 #include "services/TutorialManager.h"
 #include "services/UnlockableCondition.h"
 #include "services/save/BoxesSaveHelper.h"
+#include "services/save/DefeatedBossSaveHelper.h"
 #include "services/save/DiscoveredEntitySaveHelper.h"
 #include "services/save/HeroesGamesSaveHelper.h"
 #include "services/save/HeroesScoreSaveHelper.h"
@@ -433,6 +434,28 @@ void GameController::PlayGameSound(const std::string& id) {
 void GameController::Discover(const std::string& id) { services::DiscoveredEntitySaveHelper::Discover(id); }
 
 bool GameController::SoundIsEnabled() { return services::PreferencesHelper::SoundIsEnabled(); }
+
+std::shared_ptr<const engine::Template> GameController::CharacterTemplate(const std::string& id) {
+  auto* characters = CharactersManager::instance;
+  return characters ? characters->GameObject(id) : nullptr;
+}
+
+std::vector<std::shared_ptr<const engine::Template>> GameController::CharacterTemplates(const std::string& env) {
+  auto* characters = CharactersManager::instance;
+  return characters ? characters->GameObjectsFromEnvironment(env) : std::vector<std::shared_ptr<const engine::Template>>{};
+}
+
+std::vector<std::shared_ptr<const engine::Template>> GameController::AllCharacterTemplates() {
+  std::vector<std::shared_ptr<const engine::Template>> all;
+  if (auto* characters = CharactersManager::instance)
+    for (const auto& id : characters->prefabsList)
+      if (const auto* prefab = characters->PrefabsById().find(id)) all.push_back(*prefab);
+  return all;
+}
+
+std::vector<std::string> GameController::DefeatedBosses(const std::string& heroId) {
+  return services::DefeatedBossSaveHelper(heroId).DefeatedBoss();
+}
 
 }  // namespace turn
 

@@ -104,6 +104,11 @@ class GameController : public engine::Component,
   void Discover(const std::string& id) override;
   bool SoundIsEnabled() override;
   engine::Signal<>* RunStartSignal() override { return &OnStart; }
+  // The characters' registry: the stages spawn from it and read their boss from it.
+  std::shared_ptr<const engine::Template> CharacterTemplate(const std::string& id) override;
+  std::vector<std::shared_ptr<const engine::Template>> CharacterTemplates(const std::string& env) override;
+  std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() override;
+  std::vector<std::string> DefeatedBosses(const std::string& heroId) override;
 
   // --- what the characters ask of the run
   bool ControllerExists() override { return true; }

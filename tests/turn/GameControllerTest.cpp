@@ -20,7 +20,11 @@
 #include "turn/InterfaceHooks.h"
 #include "turn/SquareSelection.h"
 #include "turn/TouchAction.h"
+#include "services/save/SaveHelper.h"
+#include "world/RunSeed.h"
+#include "world/board/Arrow.h"
 #include "world/level/LevelHelper.h"
+#include "world/level/LevelManager.h"
 
 namespace {
 
@@ -64,6 +68,7 @@ class GameControllerTest : public ::testing::Test {
   turn::CharactersManager* manager = nullptr;
   world::InGameEntity* hero = nullptr;
   Script* heroScript = nullptr;
+  int spawnedOnFirstStage = 0;
 
   GameControllerTest() {
     turn::registerTurnComponents();
@@ -71,6 +76,7 @@ class GameControllerTest : public ::testing::Test {
     turn::InterfaceHooks::Reset();
     world::GameData::envSeed = 20261226;
     world::GameData::levelSeed = -777;
+    world::GameData::bossIds = "forest_BossTroll";
     engine::Camera::setScreenSize(540, 960);
     Listen(turn::GameController::OnStart, "OnStart");
     Listen(turn::GameController::OnCreateHero, "OnCreateHero");
@@ -111,6 +117,8 @@ class GameControllerTest : public ::testing::Test {
     ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
     manager = turn::CharactersManager::instance;
     ASSERT_NE(manager, nullptr);
+    spawnedOnFirstStage = static_cast<int>(manager->IACharacters().size());
+
     ClearComputerCharacters();
   }
 
@@ -187,6 +195,7 @@ TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffer
   EXPECT_EQ(game->StageNumber(), 1);
   EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_GT(spawnedOnFirstStage, 0) << "the stage spawns from the characters' registry";
   EXPECT_EQ(Only({"game:OnStart", "game:OnCreateHero", "hero:UpdateUI", "game:OnNewLevel", "hero:HeroGameStart",
                   "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}),
             (Journal{"game:OnStart", "game:OnCreateHero", "game:OnNewLevel", "hero:HeroGameStart", "hero:TurnStart",
@@ -326,6 +335,191 @@ TEST_F(GameControllerTest, AnActionOutsideTheHeroTurnSpendsNothing) {
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
   driver.step(3);
   EXPECT_FALSE(game->IsHeroTurn()) << "no action was resolved";
+}
+
+// --- stages
+
+int ArrowsOnTopRow(world::GridWorld* grid) {
+  int arrows = 0;
+  for (world::Square* square : grid->Row(0))
+    for (engine::Object* child : square->object()->children())
+      if (child->getComponent<world::Arrow>() && !child->destroyRequested()) ++arrows;
+  return arrows;
+}
+
+TEST_F(GameControllerTest, TheTopRowWithPointsLeftChangesStageAtOnceAndTheHeroKeepsHisPoints) {
+  Start();
+  HeroToTopRow();
+  const int column = hero->CurrentSquare()->ColumnIndex();
+  world::GridWorld* first = game->MainGrid();
+  heroScript->on["SquareClicked"] = [](world::EventArgs*) { return true; };
+  journal.clear();
+  Touch(0, 0);
+  EXPECT_EQ(game->StageNumber(), 2);
+  EXPECT_NE(game->MainGrid(), first);
+  EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
+  EXPECT_EQ(hero->CurrentSquare()->RowIndex(), game->MainGrid()->Rows() - 1);
+  EXPECT_EQ(hero->CurrentSquare()->ColumnIndex(), column);
+  EXPECT_FALSE(game->IsHeroTurn()) << "the boards slide";
+  EXPECT_EQ(Count("game:OnNewLevel"), 1) << "raised when the board is built";
+  EXPECT_EQ(Count("hero:OnNewLevel"), 0) << "fired when the slide ends";
+
+  driver.runFor(0.55);
+  EXPECT_FALSE(game->HeroCanPlay());
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, 0.1, "the end of the 0.6 s slide"));
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 2);
+  EXPECT_EQ(Only({"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart", "hero:TurnEnd", "hero:TurnStart"}),
+            (Journal{"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart"}))
+      << "a stage change does not end the turn";
+}
+
+TEST_F(GameControllerTest, ReachingTheTopRowWithTheLastPointChangesStageAtTheNextTurnAfterTheComputerTurn) {
+  Start();
+  Computer("test_Dummy");
+  HeroToTopRow();
+  HeroPoints()->RemoveActionPoints(2);
+  heroScript->on["SquareClicked"] = [](world::EventArgs*) { return true; };
+  journal.clear();
+  Touch(0, 0);
+  EXPECT_EQ(game->StageNumber(), 1);
+  ASSERT_TRUE(driver.runUntil([this] { return game->StageNumber() == 2; }, kBound, "the stage change"));
+  EXPECT_EQ(Only({"hero:TurnEnd", "test_Dummy:Play", "hero:TurnStart", "game:OnNewLevel", "game:OnHeroTurnStart"}),
+            (Journal{"hero:TurnEnd", "test_Dummy:Play", "hero:TurnStart", "game:OnNewLevel", "game:OnHeroTurnStart"}));
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the slide's end"));
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << "the points gained at the end of his turn";
+}
+
+TEST_F(GameControllerTest, BossAndAwardStagesStayLockedUntilUnlockedAndABossWithoutIntroductionDoesNotHang) {
+  Start();
+  for (int stage = 2; stage <= 12; ++stage) {
+    NextStage();  // each ends with the hero free to act: no stage hangs
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(world::LevelHelper::IsBossLevel());
+  ASSERT_FALSE(turn::BossIntroduction::AnyOnBoard());
+  world::InGameEntity* boss = nullptr;
+  for (auto& character : manager->IACharacters())
+    if (character && character->Id() == "forest_BossTroll") boss = character.get();
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(game->LevelLocked());
+  EXPECT_EQ(ArrowsOnTopRow(game->MainGrid()), 0);
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  EXPECT_EQ(game->StageNumber(), 12) << "the top row does not lead on";
+  EXPECT_TRUE(game->HeroCanPlay());
+
+  // The last boss beaten unlocks the stage; the next one is the award stage, locked again.
+  game->LevelManager()->BossWin(boss->CurrentSquare());
+  EXPECT_FALSE(game->LevelLocked());
+  EXPECT_GT(ArrowsOnTopRow(game->MainGrid()), 0);
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the end of the boss's fall"));
+  NextStage();
+  ASSERT_TRUE(world::LevelHelper::IsAwardLevel());
+  EXPECT_TRUE(game->LevelLocked());
+  EXPECT_EQ(ArrowsOnTopRow(game->MainGrid()), 0);
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  EXPECT_EQ(game->StageNumber(), 13);
+
+  game->UnlockLevel();
+  EXPECT_GT(ArrowsOnTopRow(game->MainGrid()), 0);
+  game->HeroUseAction(0);
+  EXPECT_EQ(game->StageNumber(), 14);
+}
+
+// Hands the turn back itself, as a boss's introduction does.
+struct Introduction : turn::BossIntroduction {};
+
+TEST_F(GameControllerTest, ABossStageWithAnIntroductionWaitsForItToStartTheTurn) {
+  Start();
+  for (int stage = 2; stage <= 11; ++stage) {
+    NextStage();
+    if (HasFatalFailure()) return;
+  }
+  engine::ConnectionId dressing = turn::GameController::OnNewLevel.connect([this] {
+    if (game->StageNumber() == 12 && !manager->IACharacters().empty())
+      manager->IACharacters().front()->object()->addComponent<Introduction>();
+  });
+  connections.emplace_back(&turn::GameController::OnNewLevel, dressing);
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  ASSERT_EQ(game->StageNumber(), 12);
+  ASSERT_TRUE(turn::BossIntroduction::AnyOnBoard());
+  driver.runFor(3);
+  EXPECT_FALSE(game->HeroCanPlay());
+  game->NewTurn();
+  EXPECT_TRUE(game->HeroCanPlay());
+}
+
+struct Aspect {
+  int width, height;
+  turn::BoardPlacement placement;
+};
+
+class BoardPlacementTest : public GameControllerTest, public ::testing::WithParamInterface<Aspect> {};
+
+TEST_P(BoardPlacementTest, BoardsStandAndSlideByTheCameraAspect) {
+  const Aspect& aspect = GetParam();
+  engine::Camera::setScreenSize(aspect.width, aspect.height);
+  Start();
+  const turn::BoardPlacement& p = aspect.placement;
+  engine::Object* first = game->MainGrid()->object();
+  EXPECT_FLOAT_EQ(first->worldPosition().x, p.x);
+  EXPECT_FLOAT_EQ(first->worldPosition().y, p.firstY);
+  EXPECT_FLOAT_EQ(first->localScale.x, p.scale);
+  EXPECT_FLOAT_EQ(first->localScale.y, p.scale);
+  EXPECT_FLOAT_EQ(first->localScale.z, 1);
+
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  engine::Object* next = game->MainGrid()->object();
+  EXPECT_FLOAT_EQ(next->worldPosition().x, p.x);
+  EXPECT_FLOAT_EQ(next->worldPosition().y, p.createdY);
+  engine::Handle<engine::Object> old(first);
+  driver.runFor(0.6);
+  EXPECT_FLOAT_EQ(next->worldPosition().y, p.slide);
+  if (old) {
+    EXPECT_FLOAT_EQ(old->worldPosition().y, -p.slide);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, BoardPlacementTest,
+                         ::testing::Values(Aspect{480, 1000, {0.46f, 2.53f, 8.62f, 0.87f, 2.53f}},
+                                           Aspect{500, 1000, {0.46f, 2.9f, 9.34f, 0.92f, 2.9f}},
+                                           Aspect{5002, 10000, {0.5f, 3.5f, 10.5f, 1, 3.5f}}));
+
+// --- the run's set-up
+
+TEST_F(GameControllerTest, DrawnSeedsAreUsedForTheRunOnlyAndNotWrittenBack) {
+  world::GameData::envSeed = -1;
+  world::GameData::levelSeed = -1;
+  std::deque<int> seeds{4242, -99};
+  turn::GameController::drawSeed = [&] {
+    int seed = seeds.front();
+    seeds.pop_front();
+    return seed;
+  };
+  Start();
+  EXPECT_EQ(world::RunSeed::instance()->EnvironmentsSeed(), 4242);
+  EXPECT_EQ(world::RunSeed::instance()->LevelGenerationSeed(), -99);
+  EXPECT_EQ(world::GameData::envSeed, -1);
+  EXPECT_EQ(world::GameData::levelSeed, -1);
+}
+
+TEST_F(GameControllerTest, AHeroTemplateThatCannotBeLoadedSendsTheGameHomeAndTheRunStopsThere) {
+  services::SaveHelper::SetCurrentHeroId("base_Nobody");
+  engine::LogCapture log;
+  runtime.requestScene("Game");
+  driver.step();
+  game = turn::GameController::instance();
+  driver.runFor(1.5);
+  services::SaveHelper::SetCurrentHeroId("base_SimpleAdventurer");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "base_Nobody"));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Home")) << "the scene asked for";
+  EXPECT_EQ(Count("game:OnCreateHero"), 0);
+  EXPECT_EQ(Count("game:OnNewLevel"), 0);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->StageNumber(), 0);
 }
 
 }  // namespace
