@@ -295,13 +295,14 @@ void GameController::HeroActionStart() {
   OnHeroActionStart.raise();
   if (hero) hero->FireEvent("ActionStart");
   isHeroTurn = true;
+  deathEpochAtActionStart = deathEpoch;
   if (HeroActionPoints() <= 0) EndHeroTurn();
 }
 
 void GameController::HeroUseAction(int ap) {
   if (!isHeroTurn) return;
   if (heroCharacter) heroCharacter->UseActionPoints(ap);
-  startRoutine(PostActionRoutine(deathEpoch));
+  startRoutine(PostActionRoutine(deathEpochAtActionStart));
 }
 
 engine::Routine GameController::PostActionRoutine(int epochAtAction) {

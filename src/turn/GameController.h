@@ -166,8 +166,10 @@ class GameController : public engine::Component,
   int diamondsPicked = 0;
   float aspect = 540.0f / 960.0f;
   // Counts the hero's death decisions, so a post-action wait that a death interrupted ends
-  // without continuing the turn.
+  // without continuing the turn. The count is taken when the hero may act, since the death
+  // can come within the action itself, before its cost is spent.
   int deathEpoch = 0;
+  int deathEpochAtActionStart = 0;
   world::EntitySimpleStruct pendingKiller;
 };
 

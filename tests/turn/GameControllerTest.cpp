@@ -20,6 +20,7 @@
 #include "turn/InterfaceHooks.h"
 #include "turn/SquareSelection.h"
 #include "turn/TouchAction.h"
+#include "services/save/HeroesGamesSaveHelper.h"
 #include "services/save/SaveHelper.h"
 #include "world/RunSeed.h"
 #include "world/board/Arrow.h"
@@ -53,8 +54,9 @@ struct ReviveDraws : engine::RandomSource {
   using engine::RandomSource::range;
 };
 
-// Holds its action until the test lets it go: a computer character still playing.
-struct Busy : world::GameComponent {};
+void Hit(world::InGameEntity* source, world::InGameEntity* target, int amount) {
+  world::DamageObject::Create(source, amount, "Physical")->ApplyDamage(target);
+}
 
 class GameControllerTest : public ::testing::Test {
  protected:
@@ -169,6 +171,51 @@ class GameControllerTest : public ::testing::Test {
     game->HeroUseAction(0);
     ASSERT_EQ(game->StageNumber(), stage + 1);
     ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the slide's end"));
+  }
+
+  // A computer character whose action deals the hero a blow he cannot survive.
+  world::InGameEntity* Killer(bool staysBusy = false) {
+    world::InGameEntity* killer = Computer("test_Killer");
+    killer->object()->getComponent<Script>()->on["Play"] = [this, killer, staysBusy](world::EventArgs*) {
+      Hit(killer, hero, 100);
+      if (staysBusy) killer->SetIsAnimated(true);
+      return true;
+    };
+    return killer;
+  }
+
+  // The revive screen, answered by the test.
+  int reviveShown = 0;
+  double reviveShownAt = -1;
+  int defeatShown = 0;
+  double defeatShownAt = -1;
+  void RecordScreens(std::function<void()> onRevive = nullptr) {
+    turn::InterfaceHooks::ShowReviveMenu = [this, onRevive](const world::EntitySimpleStruct&) {
+      ++reviveShown;
+      reviveShownAt = engine::Time::time();
+      if (onRevive) onRevive();
+    };
+    turn::InterfaceHooks::ShowEndGameDefeat = [this](const world::EntitySimpleStruct&) {
+      ++defeatShown;
+      defeatShownAt = engine::Time::time();
+    };
+  }
+
+  // The journal from the hero's death on.
+  double diedAt = -1;
+  void MarkTheDeath() {
+    heroScript->on["Death"] = [this](world::EventArgs*) {
+      diedAt = engine::Time::time();
+      journal.push_back("-- death");
+      return false;
+    };
+  }
+  Journal SinceTheDeath(const std::vector<std::string>& wanted) const {
+    auto death = std::find(journal.begin(), journal.end(), "-- death");
+    Journal kept;
+    for (auto it = death; it != journal.end(); ++it)
+      if (std::find(wanted.begin(), wanted.end(), *it) != wanted.end()) kept.push_back(*it);
+    return kept;
   }
 
   engine::Vec3 HeroPosition() const { return hero->object()->worldPosition(); }
@@ -353,9 +400,11 @@ TEST_F(GameControllerTest, TheTopRowWithPointsLeftChangesStageAtOnceAndTheHeroKe
   const int column = hero->CurrentSquare()->ColumnIndex();
   world::GridWorld* first = game->MainGrid();
   heroScript->on["SquareClicked"] = [](world::EventArgs*) { return true; };
+  const int games = services::HeroesGamesSaveHelper::NumGames(hero->Id());
   journal.clear();
   Touch(0, 0);
   EXPECT_EQ(game->StageNumber(), 2);
+  EXPECT_EQ(services::HeroesGamesSaveHelper::NumGames(hero->Id()), games + 1) << "stage 1 left: one run counted";
   EXPECT_NE(game->MainGrid(), first);
   EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
   EXPECT_EQ(hero->CurrentSquare()->RowIndex(), game->MainGrid()->Rows() - 1);
@@ -520,6 +569,112 @@ TEST_F(GameControllerTest, AHeroTemplateThatCannotBeLoadedSendsTheGameHomeAndThe
   EXPECT_EQ(Count("game:OnNewLevel"), 0);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->StageNumber(), 0);
+}
+
+// --- death, revive and game over
+
+const std::vector<std::string> kContinuations = {"hero:TurnStart", "hero:ActionStart", "hero:TurnEnd", "game:OnIATurn",
+                                                 "game:OnHeroTurnStart"};
+
+TEST_F(GameControllerTest, ADeathWithoutTheOfferEndsTheRunAndTheDefeatFollowsTwoSecondsLater) {
+  Start();
+  Killer();
+  RecordScreens();
+  MarkTheDeath();
+  draws.scripted = {60};
+  const int games = services::HeroesGamesSaveHelper::NumGames(hero->Id());
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return game->IsGameOver(); }, kBound, "the game over"));
+  EXPECT_EQ(draws.made, 1);
+  EXPECT_EQ(reviveShown, 0);
+  EXPECT_FALSE(world::GameData::reviveMenuIsOpen);
+  EXPECT_EQ(services::HeroesGamesSaveHelper::NumGames(hero->Id()), games + 1) << "a run ended on stage 1";
+  ASSERT_TRUE(driver.runUntil([this] { return defeatShown > 0; }, kBound, "the defeat screen"));
+  EXPECT_NEAR(defeatShownAt - diedAt, 2.0, 2 * engine::FrameDriver::kStep);
+  driver.runFor(2);
+  EXPECT_EQ(defeatShown, 1);
+  EXPECT_EQ(SinceTheDeath({"hero:TurnStart", "hero:ActionStart"}), Journal{}) << "the end of the computer turn starts nothing";
+  EXPECT_FALSE(game->HeroCanPlay());
+}
+
+TEST_F(GameControllerTest, AnOfferHidesTheHeroOpensTheReviveScreenAfterOnePointTwoSecondsAndARefusalEndsTheRun) {
+  Start();
+  Killer();
+  RecordScreens();
+  MarkTheDeath();
+  draws.scripted = {59};
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return reviveShown > 0; }, kBound, "the revive screen"));
+  EXPECT_NEAR(reviveShownAt - diedAt, 1.2, 2 * engine::FrameDriver::kStep);
+  EXPECT_FALSE(hero->object()->activeSelf());
+  EXPECT_TRUE(world::GameData::reviveMenuIsOpen);
+  EXPECT_FALSE(game->IsGameOver());
+  driver.runFor(1);
+  EXPECT_EQ(SinceTheDeath(kContinuations), Journal{}) << "nothing goes on while the offer is open";
+
+  game->RefuseRevive();
+  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_FALSE(world::GameData::reviveMenuIsOpen);
+  ASSERT_TRUE(driver.runUntil([this] { return defeatShown > 0; }, kBound, "the defeat screen"));
+  EXPECT_EQ(reviveShown, 1);
+}
+
+TEST_F(GameControllerTest, AReviveAcceptedWhileTheKillingComputerTurnStillPlaysStartsOneHeroTurnWhenItEnds) {
+  Start();
+  world::InGameEntity* killer = Killer(/*staysBusy=*/true);
+  RecordScreens([this] { game->AcceptRevive(); });
+  MarkTheDeath();
+  draws.scripted = {0};
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return reviveShown > 0; }, kBound, "the revive screen"));
+  EXPECT_FALSE(world::GameData::reviveMenuIsOpen);
+  EXPECT_TRUE(hero->object()->activeSelf());
+  auto* health = hero->object()->getComponent<world::IsAlive>();
+  EXPECT_EQ(health->Health(), health->HealthMax() / 2);
+  EXPECT_TRUE(manager->IsPlayingTurn());
+  EXPECT_EQ(SinceTheDeath(kContinuations), Journal{}) << "the computer turn is still playing";
+
+  killer->SetIsAnimated(false);
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's turn after the revive"));
+  driver.runFor(1);
+  EXPECT_EQ(SinceTheDeath(kContinuations),
+            (Journal{"hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << "the points gained before the computer turn, no more";
+}
+
+TEST_F(GameControllerTest, ADeathDuringTheHeroActionThenARevivedHeroGoesOnExactlyOnce) {
+  const struct {
+    int pointsBefore;
+    Journal continuation;
+  } cases[] = {
+      {3, {"hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}},
+      {1, {"hero:TurnStart", "hero:ActionStart", "hero:TurnEnd", "game:OnHeroTurnStart", "game:OnIATurn",
+           "hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pointsBefore);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    world::InGameEntity* trap = Computer("test_Trap");
+    HeroPoints()->RemoveActionPoints(3 - c.pointsBefore);
+    RecordScreens([this] { game->AcceptRevive(); });
+    MarkTheDeath();
+    draws.scripted = {0};
+    heroScript->on["ActionDown"] = [this, trap](world::EventArgs*) {
+      Hit(trap, hero, 100);
+      return true;
+    };
+    Touch(0, -0.8f);
+    ASSERT_TRUE(driver.runUntil([this] { return reviveShown > 0; }, kBound, "the revive screen"));
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's action after the revive"));
+    driver.runFor(1);
+    EXPECT_EQ(SinceTheDeath(kContinuations), c.continuation);
+    EXPECT_EQ(HeroPoints()->ActionPoints(), c.pointsBefore == 1 ? 3 : c.pointsBefore - 1);
+    // The next case plays a new run.
+    runtime.requestScene("Game");
+    driver.step();
+    journal.clear();
+    reviveShown = 0;
+  }
 }
 
 }  // namespace
