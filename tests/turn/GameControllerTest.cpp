@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
 #include "TurnFixture.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/FrameDriver.h"
 #include "engine/Input.h"
@@ -24,6 +26,7 @@
 #include "services/save/SaveHelper.h"
 #include "world/RunSeed.h"
 #include "world/board/Arrow.h"
+#include "world/core/Constants.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 
@@ -346,6 +349,19 @@ TEST_F(GameControllerTest, WithAnActiveSelectorATouchedSquareGoesToItOnlyAndATou
   EXPECT_EQ(selector.clicked, std::vector<world::Square*>{hero->CurrentSquare()});
   EXPECT_EQ(Count("hero:SquareClicked"), 0);
   EXPECT_EQ(Count("hero:ActionLeft") + Count("hero:ActionDown"), 0);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+}
+
+TEST_F(GameControllerTest, ATouchOnANoClickZoneIsIgnored) {
+  Start();
+  heroScript->on["SquareClicked"] = [](world::EventArgs*) { return true; };
+  engine::Object* zone = engine::Object::create("Panel");
+  zone->tag = "NoClickZone";
+  zone->setWorldPosition(HeroPosition() + engine::Vec3{0, 0, -1});
+  zone->addComponent<engine::BoxCollider2D>();
+  journal.clear();
+  Touch(0, 0);
+  EXPECT_EQ(Count("hero:SquareClicked") + Count("hero:ActionLeft"), 0);
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
 }
 
@@ -675,6 +691,42 @@ TEST_F(GameControllerTest, ADeathDuringTheHeroActionThenARevivedHeroGoesOnExactl
     journal.clear();
     reviveShown = 0;
   }
+}
+
+// --- the stage's own characters
+
+TEST_F(GameControllerTest, TurnsWithTheStagesOwnCharactersComeBackToTheHeroUntilTheRunEnds) {
+  runtime.requestScene("Game");
+  driver.step();
+  game = turn::GameController::instance();
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
+  manager = turn::CharactersManager::instance;
+  draws.scripted.assign(4, 99);  // no revive
+  heroScript->on["Death"] = [](world::EventArgs*) { return false; };
+  int turns = 0;
+  for (; turns < 30 && !game->IsGameOver(); ++turns) {
+    if (turns % 3 == 2) NextStage();  // new characters now and then
+    if (HasFatalFailure()) return;
+    game->HeroUseAction(HeroPoints()->ActionPoints());
+    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay() || game->IsGameOver(); }, kBound,
+                                "the hero's next turn"))
+        << "turn " << turns;
+    std::set<world::InGameEntity*> seen;
+    for (world::Square* square : game->MainGrid()->Squares()) {
+      world::InGameEntity* character = square->Character();
+      if (character && !character->IsEnormous()) {
+        EXPECT_TRUE(seen.insert(character).second) << character->Id() << " on two squares";
+      }
+    }
+    for (auto& character : manager->IACharacters()) {
+      if (auto* points = character ? character->object()->getComponent<turn::Character>() : nullptr) {
+        EXPECT_LE(points->ActionPoints(), world::Constants::ACTION_POINTS_MAX) << character->Id();
+      }
+    }
+    EXPECT_GE(hero->object()->getComponent<world::IsAlive>()->Health(), 0);
+  }
+  draws.scripted.clear();
+  EXPECT_GT(turns, 3);
 }
 
 }  // namespace
