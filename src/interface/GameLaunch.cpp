@@ -1,14 +1,33 @@
 #include "interface/GameLaunch.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/ContentFolder.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "interface/GameComponents.h"
 #include "turn/InterfaceHooks.h"
+#include "world/GameData.h"
 #include "world/core/EntitySimpleStruct.h"
 
 namespace interface {
 
+namespace {
+// The bosses of the home screen's shelf; until that screen exists, the shelf of the pack.
+std::string bossShelf() {
+  auto text = engine::ContentFolder::readText("config.json");
+  auto config = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!config.is_object() || !config.contains("bossShelf") || !config["bossShelf"].is_string()) {
+    engine::Log::error("config.json: no \"bossShelf\" text; the run has no bosses");
+    return "";
+  }
+  return config["bossShelf"].get<std::string>();
+}
+}  // namespace
+
 void launchGame(engine::Runtime& runtime, bool replayAfterDefeat) {
   registerGameComponents();
+  if (world::GameData::bossIds.empty()) world::GameData::bossIds = bossShelf();
   turn::InterfaceHooks::Reset();
   if (replayAfterDefeat)
     turn::InterfaceHooks::ShowEndGameDefeat = [](const world::EntitySimpleStruct&) {

@@ -17,6 +17,7 @@
 #include "services/SoundManager.h"
 #include "services/TutorialManager.h"
 #include "services/UnlockableCondition.h"
+#include "engine/SoundLibrary.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/DefeatedBossSaveHelper.h"
 #include "services/save/DiscoveredEntitySaveHelper.h"
@@ -41,6 +42,7 @@
 #include "world/level/Level.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
+#include "world/level/StageBuilder.h"
 
 namespace turn {
 
@@ -173,7 +175,9 @@ void GameController::NewLevel() {
   if (auto* characters = CharactersManager::instance) characters->RemoveCharacters();
   CreateGrid();
   world::GridWorld* oldGrid = previousMainGrid.get();
-  if (oldGrid) {
+  if (!mainGrid) {
+    mainGrid = oldGrid;  // nothing to move on to: the run stays on the board it has
+  } else if (oldGrid) {
     const auto placement = BoardPlacement::ForAspect(aspect);
     const auto oldCharacters = oldGrid->Characters();
     oldGrid->startRoutine(oldGrid->DisappearCoroutine());
@@ -204,39 +208,19 @@ void GameController::NewLevel() {
 
 void GameController::CreateGrid() {
   auto prefab = engine::Resources::loadTemplate(gridPrefab);
-  if (!prefab) {
-    engine::Log::error("The board template " + gridPrefab + " cannot be loaded");
+  world::Level* level = levelManager_->CurrentLevel();
+  if (!prefab || !level) {
+    engine::Log::error("No stage can be built: " + (prefab ? "no level for the environment " +
+                       levelManager_->CurrentEnvironment() : "the board template " + gridPrefab + " is missing"));
     return;
   }
+  auto stage = world::StageBuilder::Build(*prefab, *level, previousMainGrid.get(), levelManager_->CurrentEnvironment());
+  mainGrid = stage.grid;
+  if (stage.locked) levelLocked = true;
   const auto placement = BoardPlacement::ForAspect(aspect);
-  engine::Object* board = prefab->instantiate();
+  engine::Object* board = mainGrid->object();
   board->localPosition = {placement.x, previousMainGrid ? placement.createdY : placement.firstY, 0};
   board->localScale = {placement.scale, placement.scale, 1};
-  mainGrid = board->getComponent<world::GridWorld>();
-  if (!mainGrid) {
-    engine::Log::error("The board template " + gridPrefab + " has no GridWorld");
-    return;
-  }
-  world::Level* level = levelManager_->CurrentLevel();
-  mainGrid->GenerateSquares(levelManager_->CurrentEnvironment());
-  if (level) level->GenerateGrid(true);
-  mainGrid->GenerateWorld(level, level ? level->LevelElements() : std::vector<std::string>{});
-  if (world::GridWorld* oldGrid = previousMainGrid.get()) {
-    auto row = oldGrid->Row(0);
-    oldGrid->RemoveFirstRow();
-    mainGrid->AddLastRow(row);
-  }
-  if (world::LevelHelper::IsBossLevel() || world::LevelHelper::IsAwardLevel()) {
-    levelLocked = true;
-  } else if (level) {
-    mainGrid->GenerateDirectionalSigns();
-    level->PlaceBossSign(*mainGrid);
-    level->SpawnCharacters(*mainGrid);
-  }
-  if (level) {
-    level->PlaceLoots(*mainGrid);
-    level->ProcessSpecialScripts(*mainGrid);
-  }
 }
 
 void GameController::NewLevelIsReady() {
@@ -413,19 +397,22 @@ engine::Routine GameController::GameOverRoutine(world::EntitySimpleStruct killer
 
 // --- the board's context
 
-bool GameController::IsBossLevel() { return world::LevelHelper::IsBossLevel(); }
-bool GameController::IsAwardLevel() { return world::LevelHelper::IsAwardLevel(); }
-std::string GameController::CurrentEnvironment() { return levelManager_->CurrentEnvironment(); }
-int GameController::NumBoss() { return levelManager_->NumBoss(); }
+world::PrefabsManager* GameController::CharacterRegistry() { return CharactersManager::instance; }
 
-std::shared_ptr<const engine::Template> GameController::SpecificGround() {
-  world::Level* level = levelManager_->CurrentLevel();
-  if (!level || level->SpecificGround().empty()) return nullptr;
-  return engine::Resources::loadTemplate(level->SpecificGround());
+std::vector<std::string> GameController::DefeatedBosses(const std::string& heroId) {
+  return services::DefeatedBossSaveHelper(heroId).DefeatedBoss();
 }
 
-void GameController::AlterateGrid(world::Level* level, world::GridWorld& grid) {
-  if (level) level->AlterateGrid(grid);
+void GameController::PlayAwardMusic(const std::string& musicId) {
+  if (auto* sound = services::SoundManager::instance) sound->PlayMusic(engine::SoundLibrary::clip(musicId), false);
+}
+
+void GameController::StopMusic() {
+  if (auto* sound = services::SoundManager::instance) sound->StopMusic();
+}
+
+void GameController::PlayEnvironmentMusic(const std::string&) {
+  if (auto* sound = services::SoundManager::instance) sound->PlayEnvironmentMusic();
 }
 
 void GameController::PlayGameSound(const std::string& id) {
@@ -435,28 +422,6 @@ void GameController::PlayGameSound(const std::string& id) {
 void GameController::Discover(const std::string& id) { services::DiscoveredEntitySaveHelper::Discover(id); }
 
 bool GameController::SoundIsEnabled() { return services::PreferencesHelper::SoundIsEnabled(); }
-
-std::shared_ptr<const engine::Template> GameController::CharacterTemplate(const std::string& id) {
-  auto* characters = CharactersManager::instance;
-  return characters ? characters->GameObject(id) : nullptr;
-}
-
-std::vector<std::shared_ptr<const engine::Template>> GameController::CharacterTemplates(const std::string& env) {
-  auto* characters = CharactersManager::instance;
-  return characters ? characters->GameObjectsFromEnvironment(env) : std::vector<std::shared_ptr<const engine::Template>>{};
-}
-
-std::vector<std::shared_ptr<const engine::Template>> GameController::AllCharacterTemplates() {
-  std::vector<std::shared_ptr<const engine::Template>> all;
-  if (auto* characters = CharactersManager::instance)
-    for (const auto& id : characters->prefabsList)
-      if (const auto* prefab = characters->PrefabsById().find(id)) all.push_back(*prefab);
-  return all;
-}
-
-std::vector<std::string> GameController::DefeatedBosses(const std::string& heroId) {
-  return services::DefeatedBossSaveHelper(heroId).DefeatedBoss();
-}
 
 }  // namespace turn
 

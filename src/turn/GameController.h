@@ -8,7 +8,7 @@
 #include "engine/Signal.h"
 #include "services/IInputListener.h"
 #include "turn/TurnContext.h"
-#include "world/GameContext.h"
+#include "world/level/LevelPlanContext.h"
 #include "world/core/EntitySimpleStruct.h"
 
 namespace world {
@@ -28,7 +28,7 @@ class SquareSelection;
 // it in, alternates the hero's turn with the computer turn, offers the revive and ends the
 // run. It is also the board's context (world::GameContext).
 class GameController : public engine::Component,
-                       public world::GameContext,
+                       public world::LevelPlanContext,
                        public TurnContext,
                        public services::IInputListener {
  public:
@@ -49,7 +49,7 @@ class GameController : public engine::Component,
 
   static GameController* instance() { return instance_; }
 
-  static inline engine::Signal<> OnStart;
+  static inline engine::Signal<>& OnStart = world::GameContext::OnRunStart;
   static inline engine::Signal<> OnCreateHero;
   static inline engine::Signal<>& OnNewLevel = GameControllerSignals::OnNewLevel;
   static inline engine::Signal<>& OnHeroTurnStart = GameControllerSignals::OnHeroTurnStart;
@@ -79,7 +79,7 @@ class GameController : public engine::Component,
   bool HeroCanPlay();
   void HeroUseAction(int ap);
   void NewTurn() override;
-  void UnlockLevel();
+  void UnlockLevel() override;
   void EndIATurn() override;
   void GameOver(const world::EntitySimpleStruct& killer) override;
   void ReviveScreen(const world::EntitySimpleStruct& killer) override;
@@ -93,22 +93,14 @@ class GameController : public engine::Component,
   void OnTouchCanceled(int, engine::Vec3) override {}
   void OnTouchEnded(int, engine::Vec3) override {}
 
-  // --- the board's context
-  bool IsBossLevel() override;
-  bool IsAwardLevel() override;
-  std::string CurrentEnvironment() override;
-  int NumBoss() override;
-  std::shared_ptr<const engine::Template> SpecificGround() override;
-  void AlterateGrid(world::Level* level, world::GridWorld& grid) override;
+  // --- the board's context (the level plan's answers come from LevelPlanContext)
+  std::vector<std::string> DefeatedBosses(const std::string& heroId) override;
+  void PlayAwardMusic(const std::string& musicId) override;
+  void StopMusic() override;
+  void PlayEnvironmentMusic(const std::string& environment) override;
   void PlayGameSound(const std::string& id) override;
   void Discover(const std::string& id) override;
   bool SoundIsEnabled() override;
-  engine::Signal<>* RunStartSignal() override { return &OnStart; }
-  // The characters' registry: the stages spawn from it and read their boss from it.
-  std::shared_ptr<const engine::Template> CharacterTemplate(const std::string& id) override;
-  std::vector<std::shared_ptr<const engine::Template>> CharacterTemplates(const std::string& env) override;
-  std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() override;
-  std::vector<std::string> DefeatedBosses(const std::string& heroId) override;
 
   // --- what the characters ask of the run
   bool ControllerExists() override { return true; }
@@ -123,6 +115,7 @@ class GameController : public engine::Component,
   static inline std::function<int()> drawSeed;
 
  protected:
+  world::PrefabsManager* CharacterRegistry() override;
   void awake() override;
   void start() override;
   void onDestroy() override;

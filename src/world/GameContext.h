@@ -81,8 +81,9 @@ class GameContext {
   // The player's sound switch: animation copies lose their audio source while it is off.
   virtual bool SoundIsEnabled() { return true; }
 
-  // --- the run start: the template registries load the run's boxes when it is raised
-  virtual engine::Signal<>* RunStartSignal() { return nullptr; }
+  // --- the run start: the template registries load the run's boxes when it is raised. A
+  // static, so registries made before the run's controller hear it too.
+  static inline engine::Signal<> OnRunStart;
 
   // --- saves and screens of the level progression
   // The bosses the hero has beaten in earlier runs.

@@ -115,21 +115,6 @@ void HeadlessStages::NextStage() {
 
 void HeadlessStages::BossWin() { manager_->BossWin(nullptr); }
 
-std::shared_ptr<const engine::Template> HeadlessStages::CharacterTemplate(const std::string& id) {
-  return characters_->GameObject(id);
-}
-
-std::vector<std::shared_ptr<const engine::Template>> HeadlessStages::CharacterTemplates(const std::string& env) {
-  return characters_->GameObjectsFromEnvironment(env);
-}
-
-std::vector<std::shared_ptr<const engine::Template>> HeadlessStages::AllCharacterTemplates() {
-  std::vector<std::shared_ptr<const engine::Template>> all;
-  for (const auto& id : characters_->prefabsList)
-    if (const auto* prefab = characters_->PrefabsById().find(id)) all.push_back(*prefab);
-  return all;
-}
-
 InGameEntity* HeadlessStages::Spawn(const std::string& id, Square* square) {
   // The characters' manager spawns when the pack's registries brought one.
   if (ComputerCharacters::registered()) return GameContext::Spawn(id, square);

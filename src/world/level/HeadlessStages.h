@@ -46,10 +46,10 @@ class HeadlessStages : public LevelPlanContext {
   // --- the run's context
   InGameEntity* Hero() override { return hero_; }
   int StageNumber() override { return stage_; }
-  std::shared_ptr<const engine::Template> CharacterTemplate(const std::string& id) override;
-  std::vector<std::shared_ptr<const engine::Template>> CharacterTemplates(const std::string& env) override;
-  std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() override;
   InGameEntity* Spawn(const std::string& id, Square* square) override;
+
+ protected:
+  PrefabsManager* CharacterRegistry() override { return characters_; }
 
  private:
   void MakeHero(const std::string& heroId);

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
+#include "world/registry/PrefabsManager.h"
 
 namespace world {
 
@@ -29,6 +30,25 @@ std::shared_ptr<const engine::Template> LevelPlanContext::SpecificGround() {
 
 void LevelPlanContext::AlterateGrid(Level* level, GridWorld& grid) {
   if (level) level->AlterateGrid(grid);
+}
+
+std::shared_ptr<const engine::Template> LevelPlanContext::CharacterTemplate(const std::string& id) {
+  PrefabsManager* characters = CharacterRegistry();
+  return characters ? characters->GameObject(id) : nullptr;
+}
+
+std::vector<std::shared_ptr<const engine::Template>> LevelPlanContext::CharacterTemplates(const std::string& env) {
+  PrefabsManager* characters = CharacterRegistry();
+  return characters ? characters->GameObjectsFromEnvironment(env) : std::vector<std::shared_ptr<const engine::Template>>{};
+}
+
+std::vector<std::shared_ptr<const engine::Template>> LevelPlanContext::AllCharacterTemplates() {
+  std::vector<std::shared_ptr<const engine::Template>> all;
+  PrefabsManager* characters = CharacterRegistry();
+  if (!characters) return all;
+  for (const auto& id : characters->prefabsList)
+    if (const auto* prefab = characters->PrefabsById().find(id)) all.push_back(*prefab);
+  return all;
 }
 
 }  // namespace world

@@ -40,13 +40,11 @@ bool isSafePathPiece(const std::string& piece) {
 }  // namespace
 
 void PrefabsManager::onEnable() {
-  startSignal_ = GameContext::instance().RunStartSignal();
-  if (startSignal_) startConnection_ = startSignal_->connect([this] { InitPrefabs(); });
+  startConnection_ = GameContext::OnRunStart.connect([this] { InitPrefabs(); });
 }
 
 void PrefabsManager::onDisable() {
-  if (startSignal_) startSignal_->disconnect(startConnection_);
-  startSignal_ = nullptr;
+  GameContext::OnRunStart.disconnect(startConnection_);
 }
 
 void PrefabsManager::InitPrefabs() {

@@ -63,7 +63,6 @@ class PrefabsManager : public engine::Component {
   void registerPrefab(const TemplatePtr& prefab);
   TemplatePtr loadOnDemand(const std::string& box, const std::string& key);
 
-  engine::Signal<>* startSignal_ = nullptr;
   engine::ConnectionId startConnection_ = 0;
 };
 

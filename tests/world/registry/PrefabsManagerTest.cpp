@@ -115,26 +115,19 @@ TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHo
   EXPECT_EQ(manager->prefabsList.size(), 5u) << "on-demand templates are not drawn by summoning";
 }
 
-struct StartingRun : world::GameContext {
-  engine::Signal<> onStart;
-  engine::Signal<>* RunStartSignal() override { return &onStart; }
-};
-
 TEST_F(PrefabsManagerTest, AnEnabledRegistryLoadsTheRunsBoxesWhenTheRunStarts) {
-  StartingRun run;
-  world::ScopedGameContext scoped(run);
   auto* registry = engine::Object::create("Elements")->addComponent<RecordingManager>();
   registry->resourceFolders = {"Characters"};
   world::RunSeed seed(1, "base_Hero", "Village,Forest", "", 1, 2);
   world::LevelManager levels;
 
-  run.onStart.raise();
+  world::GameContext::OnRunStart.raise();
   EXPECT_EQ(registry->prefabsList,
             (std::vector<std::string>{"village_Guard", "forest_Goblin", "forest_Owl", "forest_bat"}));
   EXPECT_EQ(registry->initCalls, 1);
 
   registry->object()->setActive(false);
-  run.onStart.raise();
+  world::GameContext::OnRunStart.raise();
   EXPECT_EQ(registry->initCalls, 1) << "a disabled registry does not listen";
 }
 
