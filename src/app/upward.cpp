@@ -1,8 +1,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/AudioBackend.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/MixerAudioBackend.h"
 #include "engine/Runtime.h"
 #include "engine/SdlWindow.h"
 #include "interface/GameLaunch.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     printHelp();
     return 2;
   }
+  engine::MixerAudioBackend speakers;  // silent, with one warning, where there is no sound device
+  engine::ScopedAudioBackend sound(speakers);
   engine::Runtime runtime;
   engine::SdlWindow window(runtime);
   if (!window.open()) {
