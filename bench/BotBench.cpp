@@ -1,0 +1,26 @@
+#include <benchmark/benchmark.h>
+
+#include "app/BotPlayer.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+// Game time the headless loop simulates per second of wall time while the bot plays.
+void GameSecondsPerWallSecond(benchmark::State& state) {
+  engine::Log::setMinimumLevel(engine::LogLevel::Error);
+  double gameSeconds = 0;
+  int run = 0;
+  for (auto _ : state) {
+    engine::Runtime runtime;
+    app::BotPlayer bot(static_cast<std::uint64_t>(++run), 40);
+    bot.setRunSeeds(1000 + run, 2000 + run);
+    auto result = bot.play(runtime);
+    benchmark::DoNotOptimize(result.turns);
+    gameSeconds += runtime.clock().time();
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(GameSecondsPerWallSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
