@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Vector.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 #include "world/registry/PrefabsManager.h"
 #include "world/registry/SceneInstance.h"
 
@@ -29,7 +29,7 @@ void from_json(const nlohmann::json& j, AnimatedPrefab& data);
 class AnimatedPrefabManager : public engine::Component, public SceneInstance<AnimatedPrefabManager> {
  public:
   std::vector<AnimatedPrefab> animatedPrefabs;
-  InsertionOrderedMap<TemplatePtr> animatedPrefabsDict;
+  engine::InsertionOrderedMap<TemplatePtr> animatedPrefabsDict;
 
   // At a world position, for a square on the hero's board.
   engine::Object* PlayAnimation(const std::string& id, engine::Vec3 position, Square* square);

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 
 namespace world {
 
 // Fills a registry's map from the list set in its scene, in order. A repeated id is an
 // authoring error: it is reported and the entries after it are not registered.
 template <class Entry, class Value, class Convert>
-void fillFromConfiguredList(const std::vector<Entry>& list, InsertionOrderedMap<Value>& map,
+void fillFromConfiguredList(const std::vector<Entry>& list, engine::InsertionOrderedMap<Value>& map,
                             const std::string& registryName, Convert convert) {
   for (const auto& entry : list) {
     if (map.contains(entry.id)) {

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Vector.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 #include "world/registry/SceneInstance.h"
 
 namespace world {
@@ -24,7 +24,7 @@ void from_json(const nlohmann::json& j, MaterialData& data);
 class MaterialManager : public engine::Component, public SceneInstance<MaterialManager> {
  public:
   std::vector<MaterialData> materials;
-  InsertionOrderedMap<engine::Color> materialsDict;
+  engine::InsertionOrderedMap<engine::Color> materialsDict;
 
   // The material, or none (a logged error) for an id it does not hold.
   std::optional<engine::Color> Material(const std::string& id) const;

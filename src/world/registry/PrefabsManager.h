@@ -7,7 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Signal.h"
 #include "engine/Template.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 
 namespace world {
 
@@ -23,11 +23,11 @@ class PrefabsManager : public engine::Component {
   static constexpr const char* kEntityClass = "InGameEntity";
 
   std::vector<std::string> resourceFolders;
-  InsertionOrderedMap<TemplatePtr> prefabsById;
-  InsertionOrderedMap<std::vector<TemplatePtr>> prefabsByEnvironment;
+  engine::InsertionOrderedMap<TemplatePtr> prefabsById;
+  engine::InsertionOrderedMap<std::vector<TemplatePtr>> prefabsByEnvironment;
   std::vector<std::string> prefabsList;
 
-  const InsertionOrderedMap<TemplatePtr>& PrefabsById() const { return prefabsById; }
+  const engine::InsertionOrderedMap<TemplatePtr>& PrefabsById() const { return prefabsById; }
 
   // Loads every box of the run (the level manager's), then OnInit; subscribed to the run
   // start while the registry is enabled.

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Vector.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 #include "world/registry/PrefabsManager.h"
 #include "world/registry/SceneInstance.h"
 
@@ -29,7 +29,7 @@ void from_json(const nlohmann::json& j, SpeechBubblePrefab& data);
 class SpeechBubbleManager : public engine::Component, public SceneInstance<SpeechBubbleManager> {
  public:
   std::vector<SpeechBubblePrefab> speechBubblePrefabs;
-  InsertionOrderedMap<TemplatePtr> speechBubbleDict;
+  engine::InsertionOrderedMap<TemplatePtr> speechBubbleDict;
 
   // Nothing (null) over no speaker, the hero, a speaker that cannot speak, or an unknown id.
   engine::Object* DisplayBubble(const std::string& id, InGameEntity* speaker, engine::Color colour,

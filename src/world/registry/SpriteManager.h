@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
-#include "world/registry/InsertionOrderedMap.h"
+#include "engine/InsertionOrderedMap.h"
 #include "world/registry/SceneInstance.h"
 
 namespace world {
@@ -23,7 +23,7 @@ void from_json(const nlohmann::json& j, SpriteData& data);
 class SpriteManager : public engine::Component, public SceneInstance<SpriteManager> {
  public:
   std::vector<SpriteData> sprites;
-  InsertionOrderedMap<std::string> spritesDict;
+  engine::InsertionOrderedMap<std::string> spritesDict;
 
   // The sprite, or none (logged as information) for an id it does not hold.
   std::optional<std::string> Sprite(const std::string& id) const;

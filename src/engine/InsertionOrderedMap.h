@@ -1,19 +1,25 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-namespace world {
+namespace engine {
 
 // A map from string keys that keeps the order in which keys were first added; giving a key a
-// new value keeps its place. Registries hand out their keys and lists in this order, and
-// seeded draws index into them, so a hash order must never leak out.
+// new value keeps its place. Whatever is written to a file or drawn from by index in this
+// order (save files, registries feeding seeded draws) never sees a hash order.
 template <class Value>
 class InsertionOrderedMap {
  public:
   using Entry = std::pair<std::string, Value>;
+
+  InsertionOrderedMap() = default;
+  InsertionOrderedMap(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries) set(key, value);
+  }
 
   // The value under the key, added (default-constructed) at the end when new.
   Value& operator[](const std::string& key) {
@@ -21,6 +27,8 @@ class InsertionOrderedMap {
     if (added) entries_.emplace_back(key, Value{});
     return entries_[it->second].second;
   }
+
+  void set(const std::string& key, Value value) { (*this)[key] = std::move(value); }
 
   const Value* find(const std::string& key) const {
     auto it = index_.find(key);
@@ -40,9 +48,11 @@ class InsertionOrderedMap {
     return names;
   }
 
+  bool operator==(const InsertionOrderedMap& other) const { return entries_ == other.entries_; }
+
  private:
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-}  // namespace world
+}  // namespace engine
