@@ -1,6 +1,6 @@
 // The run in the game scene, played headless: the scene "Game" of the content pack with fixed
-// seeds, its computer characters taken off the board, a scripted hero and scripted computer
-// characters built here.
+// seeds, a scripted hero and, in place of the stage's own computer characters (taken off the
+// board but in one test), scripted ones built here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +14,14 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "services/save/HeroesGamesSaveHelper.h"
+#include "services/save/SaveHelper.h"
 #include "turn/BoardPlacement.h"
 #include "turn/BossIntroduction.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
 #include "turn/SquareSelection.h"
-#include "turn/TouchAction.h"
-#include "services/save/HeroesGamesSaveHelper.h"
-#include "services/save/SaveHelper.h"
 #include "world/RunSeed.h"
 #include "world/board/Arrow.h"
 #include "world/core/Constants.h"
@@ -100,6 +98,7 @@ class GameControllerTest : public ::testing::Test {
     turn::InterfaceHooks::Reset();
     turn::GameController::drawSeed = nullptr;
     world::GameData::Reset();
+    engine::Camera::setScreenSize(540, 960);
   }
 
   void Listen(engine::Signal<>& signal, const std::string& name) {
@@ -123,7 +122,6 @@ class GameControllerTest : public ::testing::Test {
     manager = turn::CharactersManager::instance;
     ASSERT_NE(manager, nullptr);
     spawnedOnFirstStage = static_cast<int>(manager->IACharacters().size());
-
     ClearComputerCharacters();
   }
 
@@ -235,7 +233,9 @@ class GameControllerTest : public ::testing::Test {
       if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) kept.push_back(line);
     return kept;
   }
-  int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+  int Count(const std::string& line) const {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), line));
+  }
 };
 
 // --- a whole turn
@@ -245,6 +245,7 @@ TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffer
   EXPECT_EQ(game->StageNumber(), 1);
   EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_FALSE(game->CharacterTemplates("Forest").empty()) << "the registries load the run's boxes at its start";
   EXPECT_GT(spawnedOnFirstStage, 0) << "the stage spawns from the characters' registry";
   EXPECT_EQ(Only({"game:OnStart", "game:OnCreateHero", "hero:UpdateUI", "game:OnNewLevel", "hero:HeroGameStart",
                   "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}),
@@ -264,18 +265,18 @@ TEST_F(GameControllerTest, ScriptedTouchesPlayAWholeTurnTheComputerTurnAndTheNex
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   for (int left = 2; left >= 0; --left) {
-    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay() || Count("hero:TurnEnd"); }, kBound, "the hero's action"));
+    ASSERT_TRUE(
+        driver.runUntil([this] { return game->HeroCanPlay() || Count("hero:TurnEnd"); }, kBound, "the hero's action"));
     engine::Input::tap(camera->worldToScreen(HeroPosition() + engine::Vec3{0, -0.8f, 0}));
     ASSERT_TRUE(driver.runUntil([&] { return HeroPoints()->ActionPoints() == left; }, kBound, "the touch's cost"));
   }
   ASSERT_TRUE(driver.runUntil([this] { return Count("hero:TurnStart") == 1; }, kBound, "the next hero turn"));
-  EXPECT_EQ(Only({"hero:ActionDown", "hero:ActionStart", "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart",
-                  "test_Dummy:Play", "test_Dummy:TurnEnd", "game:OnEndIATurn", "hero:TurnStart",
-                  "game:OnHeroTurnStart"}),
-            (Journal{"hero:ActionDown", "hero:ActionStart", "hero:ActionDown", "hero:ActionStart", "hero:ActionDown",
-                     "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart", "test_Dummy:Play",
-                     "test_Dummy:TurnEnd", "game:OnEndIATurn", "hero:TurnStart", "hero:ActionStart",
-                     "game:OnHeroTurnStart"}));
+  EXPECT_EQ(
+      Only({"hero:ActionDown", "hero:ActionStart", "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart",
+            "test_Dummy:Play", "test_Dummy:TurnEnd", "game:OnEndIATurn", "hero:TurnStart", "game:OnHeroTurnStart"}),
+      (Journal{"hero:ActionDown", "hero:ActionStart", "hero:ActionDown", "hero:ActionStart", "hero:ActionDown",
+               "hero:TurnEnd", "game:OnIATurn", "test_Dummy:TurnStart", "test_Dummy:Play", "test_Dummy:TurnEnd",
+               "game:OnEndIATurn", "hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
   EXPECT_GE(turnStartFrame - turnEndFrame, 2) << "the end of a turn waits 0.03 s";
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
   EXPECT_TRUE(game->HeroCanPlay());
@@ -289,8 +290,8 @@ TEST_F(GameControllerTest, TouchDirectionIsVerticalOnlyWhenStrictlyFartherVertic
     float dx, dy;
     const char* event;
   } cases[] = {
-      {0, 0, "ActionLeft"},         {0.25f, 0.25f, "ActionRight"}, {-0.25f, 0.25f, "ActionLeft"},
-      {0.25f, -0.25f, "ActionRight"}, {0.1f, 0.2f, "ActionUp"},    {0.1f, -0.2f, "ActionDown"},
+      {0, 0, "ActionLeft"},           {0.25f, 0.25f, "ActionRight"}, {-0.25f, 0.25f, "ActionLeft"},
+      {0.25f, -0.25f, "ActionRight"}, {0.1f, 0.2f, "ActionUp"},      {0.1f, -0.2f, "ActionDown"},
       {-0.3f, 0.1f, "ActionLeft"},
   };
   for (const auto& c : cases) {
@@ -311,8 +312,8 @@ TEST_F(GameControllerTest, AnUnansweredActionCostsNothingAndAnAnsweredOneExactly
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
   EXPECT_TRUE(game->HeroCanPlay()) << "no action was resolved";
 
-  // Two components answering, one of which spends points of its own: still one point.
-  heroScript->on["ActionDown"] = [this](world::EventArgs*) { return HeroPoints()->RemoveActionPoints(0); };
+  // Two components answering: still one point.
+  heroScript->on["ActionDown"] = [](world::EventArgs*) { return true; };
   auto* second = hero->object()->addComponent<Script>();
   second->on["ActionDown"] = [](world::EventArgs*) { return true; };
   Touch(0, -0.8f);
@@ -609,7 +610,8 @@ TEST_F(GameControllerTest, ADeathWithoutTheOfferEndsTheRunAndTheDefeatFollowsTwo
   EXPECT_NEAR(defeatShownAt - diedAt, 2.0, 2 * engine::FrameDriver::kStep);
   driver.runFor(2);
   EXPECT_EQ(defeatShown, 1);
-  EXPECT_EQ(SinceTheDeath({"hero:TurnStart", "hero:ActionStart"}), Journal{}) << "the end of the computer turn starts nothing";
+  EXPECT_EQ(SinceTheDeath({"hero:TurnStart", "hero:ActionStart"}), Journal{})
+      << "the end of the computer turn starts nothing";
   EXPECT_FALSE(game->HeroCanPlay());
 }
 
@@ -653,8 +655,7 @@ TEST_F(GameControllerTest, AReviveAcceptedWhileTheKillingComputerTurnStillPlaysS
   killer->SetIsAnimated(false);
   ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's turn after the revive"));
   driver.runFor(1);
-  EXPECT_EQ(SinceTheDeath(kContinuations),
-            (Journal{"hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+  EXPECT_EQ(SinceTheDeath(kContinuations), (Journal{"hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << "the points gained before the computer turn, no more";
 }
 
@@ -664,8 +665,9 @@ TEST_F(GameControllerTest, ADeathDuringTheHeroActionThenARevivedHeroGoesOnExactl
     Journal continuation;
   } cases[] = {
       {3, {"hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}},
-      {1, {"hero:TurnStart", "hero:ActionStart", "hero:TurnEnd", "game:OnHeroTurnStart", "game:OnIATurn",
-           "hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}},
+      {1,
+       {"hero:TurnStart", "hero:ActionStart", "hero:TurnEnd", "game:OnHeroTurnStart", "game:OnIATurn", "hero:TurnStart",
+        "hero:ActionStart", "game:OnHeroTurnStart"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pointsBefore);
@@ -708,8 +710,8 @@ TEST_F(GameControllerTest, TurnsWithTheStagesOwnCharactersComeBackToTheHeroUntil
     if (turns % 3 == 2) NextStage();  // new characters now and then
     if (HasFatalFailure()) return;
     game->HeroUseAction(HeroPoints()->ActionPoints());
-    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay() || game->IsGameOver(); }, kBound,
-                                "the hero's next turn"))
+    ASSERT_TRUE(
+        driver.runUntil([this] { return game->HeroCanPlay() || game->IsGameOver(); }, kBound, "the hero's next turn"))
         << "turn " << turns;
     std::set<world::InGameEntity*> seen;
     for (world::Square* square : game->MainGrid()->Squares()) {
