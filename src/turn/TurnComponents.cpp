@@ -4,6 +4,12 @@
 #include "services/ServicesComponents.h"
 #include "turn/GameController.h"
 #include "turn/TurnContext.h"
+#include "turn/ai/BoredGoal.h"
+#include "turn/ai/Brain.h"
+#include "turn/ai/DropLootGoal.h"
+#include "turn/ai/GoToGoal.h"
+#include "turn/ai/KillSomethingGoal.h"
+#include "turn/ai/Revenge.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"
@@ -11,6 +17,7 @@
 #include "turn/characters/ProfileCharacterFlipper.h"
 #include "turn/characters/Speaker.h"
 #include "turn/characters/TurnCounter.h"
+#include "turn/characters/Vision.h"
 #include "turn/characters/Walker.h"
 #include "world/health/HealthHooks.h"
 
@@ -26,9 +33,16 @@ void registerTurnComponents() {
   registry.add<TurnCounter>("TurnCounter");
   registry.add<GameController>("GameController");
   registry.add<Walker>("Walker");
+  registry.add<Vision>("Vision");
+  registry.add<Brain>("Brain");
+  registry.add<BoredGoal>("BoredGoal");
+  registry.add<DropLootGoal>("DropLootGoal");
+  registry.add<GoToGoal>("GoToGoal");
+  registry.add<KillSomethingGoal>("KillSomethingGoal");
   registry.add<Speaker>("Speaker");
   registry.add<ProfileCharacterFlipper>("ProfileCharacterFlipper");
 
+  world::HealthHooks::instance().survivedBlowFrom = TargetAttacker;
   world::HealthHooks::instance().heroTookDamage = [](world::InGameEntity&) {
     auto& context = TurnContext::instance();
     if (context.ControllerExists()) context.DisplayTutorial("HealthAndMana");
