@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "TurnFixture.h"
@@ -39,10 +40,14 @@ constexpr double kBound = 10.0;  // seconds of game time any wait of the turn lo
 struct ReviveDraws : engine::RandomSource {
   engine::Random rest{17};
   std::deque<int> scripted;
+  // Given to draws in that range past the script (the single proposals of walking and sight
+  // draw there too), instead of failing.
+  std::optional<int> unscripted;
   int made = 0;
   int range(int minInclusive, int maxExclusive) override {
     if (minInclusive != 0 || maxExclusive != 100) return rest.range(minInclusive, maxExclusive);
     ++made;
+    if (scripted.empty() && unscripted) return *unscripted;
     if (scripted.empty()) {
       ADD_FAILURE() << "unscripted revive draw";
       return 0;
@@ -703,7 +708,7 @@ TEST_F(GameControllerTest, TurnsWithTheStagesOwnCharactersComeBackToTheHeroUntil
   game = turn::GameController::instance();
   ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
   manager = turn::CharactersManager::instance;
-  draws.scripted.assign(4, 99);  // no revive
+  draws.unscripted = 99;  // no revive
   heroScript->on["Death"] = [](world::EventArgs*) { return false; };
   int turns = 0;
   for (; turns < 30 && !game->IsGameOver(); ++turns) {
@@ -727,7 +732,6 @@ TEST_F(GameControllerTest, TurnsWithTheStagesOwnCharactersComeBackToTheHeroUntil
     }
     EXPECT_GE(hero->object()->getComponent<world::IsAlive>()->Health(), 0);
   }
-  draws.scripted.clear();
   EXPECT_GT(turns, 3);
 }
 
