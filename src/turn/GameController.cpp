@@ -171,13 +171,18 @@ void GameController::NewLevel() {
   if (stageNumber == 2 && hero) services::HeroesGamesSaveHelper::AddGame(hero->Id());
   runSeed_->Reinit(stageNumber);
   levelManager_->NewLevel(stageNumber);
+  auto prefab = engine::Resources::loadTemplate(gridPrefab);
+  world::Level* level = levelManager_->CurrentLevel();
+  if (!prefab || !level) {
+    engine::Log::error("No stage can be built: " + (prefab ? "no level for the environment " +
+                       levelManager_->CurrentEnvironment() : "the board template " + gridPrefab + " is missing"));
+    StayOnMainGrid();
+    return;
+  }
   previousMainGrid = mainGrid;
   if (auto* characters = CharactersManager::instance) characters->RemoveCharacters();
-  CreateGrid();
-  world::GridWorld* oldGrid = previousMainGrid.get();
-  if (!mainGrid) {
-    mainGrid = oldGrid;  // nothing to move on to: the run stays on the board it has
-  } else if (oldGrid) {
+  CreateGrid(*prefab, *level);
+  if (world::GridWorld* oldGrid = previousMainGrid.get()) {
     const auto placement = BoardPlacement::ForAspect(aspect);
     const auto oldCharacters = oldGrid->Characters();
     oldGrid->startRoutine(oldGrid->DisappearCoroutine());
@@ -206,15 +211,17 @@ void GameController::NewLevel() {
   OnNewLevel.raise();
 }
 
-void GameController::CreateGrid() {
-  auto prefab = engine::Resources::loadTemplate(gridPrefab);
-  world::Level* level = levelManager_->CurrentLevel();
-  if (!prefab || !level) {
-    engine::Log::error("No stage can be built: " + (prefab ? "no level for the environment " +
-                       levelManager_->CurrentEnvironment() : "the board template " + gridPrefab + " is missing"));
-    return;
-  }
-  auto stage = world::StageBuilder::Build(*prefab, *level, previousMainGrid.get(), levelManager_->CurrentEnvironment());
+void GameController::StayOnMainGrid() {
+  // Stage 1: the start routine starts the turn, on no board.
+  if (!mainGrid) return;
+  // No slide will end to hand the hero his turn back, so it goes on here; this board's top row
+  // no longer asks for the stage that cannot be built.
+  levelLocked = true;
+  HeroActionStart();
+}
+
+void GameController::CreateGrid(const engine::Template& prefab, world::Level& level) {
+  auto stage = world::StageBuilder::Build(prefab, level, previousMainGrid.get(), levelManager_->CurrentEnvironment());
   mainGrid = stage.grid;
   if (stage.locked) levelLocked = true;
   const auto placement = BoardPlacement::ForAspect(aspect);

@@ -126,7 +126,8 @@ class GameController : public engine::Component,
   engine::Routine StartRoutine();
   void CreateHero();
   void NewLevel();
-  void CreateGrid();
+  void CreateGrid(const engine::Template& prefab, world::Level& level);
+  void StayOnMainGrid();
   void StartHeroTurn();
   void HeroActionStart();
   void EndHeroTurn();

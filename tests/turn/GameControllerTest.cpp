@@ -522,6 +522,27 @@ TEST_F(GameControllerTest, ABossStageWithAnIntroductionWaitsForItToStartTheTurn)
   EXPECT_TRUE(game->HeroCanPlay());
 }
 
+TEST_F(GameControllerTest, AStageThatCannotBeBuiltLeavesTheHeroPlayingOnTheBoardHeHas) {
+  Start();
+  world::GridWorld* board = game->MainGrid();
+  world::InGameEntity* dummy = Computer("test_Dummy");
+  game->gridPrefab = "Base/Board/Missing";
+  engine::LogCapture log;
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Base/Board/Missing"));
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's next action"));
+  EXPECT_EQ(game->MainGrid(), board);
+  EXPECT_EQ(hero->CurrentSquare()->Grid(), board);
+  EXPECT_FLOAT_EQ(board->object()->worldPosition().y, turn::BoardPlacement::ForAspect(game->Aspect()).firstY);
+  EXPECT_EQ(manager->IACharacters().size(), 1u) << "the characters of the board stay in the turn order";
+  EXPECT_EQ(manager->IACharacters().front().get(), dummy);
+  const int stage = game->StageNumber();
+  game->HeroUseAction(0);
+  EXPECT_EQ(game->StageNumber(), stage) << "the top row no longer asks for the stage that cannot be built";
+  EXPECT_TRUE(game->HeroCanPlay());
+}
+
 struct Aspect {
   int width, height;
   turn::BoardPlacement placement;
