@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "turn/TurnContext.h"
-#include "turn/ai/ProposalRequest.h"
+#include "turn/ai/DropLootGoal.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/PNJ.h"
 #include "world/GameContext.h"
@@ -197,7 +197,7 @@ void CharactersManager::Kill(world::InGameEntity* character, world::Entity* kill
   world::InGameEntity* hero = Hero();
   auto* pnj = character->object()->getComponent<PNJ>();
   if (hero && killer == hero && pnj && !pnj->IsFriend(hero)) TurnContext::instance().AddRunicPoints(1);
-  if (dropLoot) ProposalRequest(*character, "DropLootAction");
+  if (dropLoot) character->object()->addComponent<DropLootGoal>()->TakeAction();
   for (world::Square* square : character->CurrentSquares()) square->Vacate(world::Slot::Character, character);
   RemoveIACharacter(character);
   CreditKill(character, killer);
