@@ -202,7 +202,7 @@ void GameController::NewLevel() {
     for (world::InGameEntity* character : oldCharacters) {
       if (!character || !character->IsEnormous()) continue;
       if (auto* characters = CharactersManager::instance) characters->RemoveIACharacter(character);
-      character->object()->destroy();
+      character->Destroy();  // also empties its squares, some of which the new board now holds
     }
   } else {
     TriggerGameStart(backgroundAnimator);

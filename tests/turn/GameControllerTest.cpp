@@ -25,6 +25,7 @@
 #include "turn/SquareSelection.h"
 #include "world/RunSeed.h"
 #include "world/board/Arrow.h"
+#include "world/board/BoardRoles.h"
 #include "world/core/Constants.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
@@ -442,6 +443,32 @@ TEST_F(GameControllerTest, TheTopRowWithPointsLeftChangesStageAtOnceAndTheHeroKe
   EXPECT_EQ(Only({"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart", "hero:TurnEnd", "hero:TurnStart"}),
             (Journal{"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart"}))
       << "a stage change does not end the turn";
+}
+
+struct Huge : world::GameComponent, world::EnormousRole {
+  bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
+};
+
+TEST_F(GameControllerTest, AnEnormousCharacterOfTheOldBoardLeavesAtOnceAndFreesTheSquaresHandedOn) {
+  Start();
+  world::GridWorld* old = game->MainGrid();
+  for (int column : {3, 4})
+    for (int row : {0, 1}) old->Square(column, row)->Clear();
+  runtime.destroyPending();
+  world::InGameEntity* huge = Computer("test_Huge");
+  huge->object()->addComponent<Huge>();
+  huge->size = {2, 2};
+  ASSERT_TRUE(old->PlaceInGameEntity(old->Square(3, 0), huge));
+  std::vector<world::Square*> handedOn{old->Square(3, 0), old->Square(4, 0)};
+  ASSERT_EQ(handedOn[0]->Character(), huge);
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  ASSERT_EQ(game->StageNumber(), 2);
+  for (world::Square* square : handedOn) {
+    EXPECT_EQ(square->Grid(), game->MainGrid());
+    EXPECT_EQ(square->Character(), nullptr) << "column " << square->ColumnIndex();
+  }
+  for (auto& character : manager->IACharacters()) EXPECT_NE(character.get(), huge);
 }
 
 TEST_F(GameControllerTest, ReachingTheTopRowWithTheLastPointChangesStageAtTheNextTurnAfterTheComputerTurn) {
