@@ -183,32 +183,42 @@ void GameController::NewLevel() {
   if (auto* characters = CharactersManager::instance) characters->RemoveCharacters();
   CreateGrid(*prefab, *level);
   if (world::GridWorld* oldGrid = previousMainGrid.get()) {
-    const auto placement = BoardPlacement::ForAspect(aspect);
     const auto oldCharacters = oldGrid->Characters();
-    oldGrid->startRoutine(oldGrid->DisappearCoroutine());
-    engine::Object& oldBoard = *oldGrid->object();
-    engine::Object& newBoard = *mainGrid->object();
-    engine::Vec3 oldTarget = oldBoard.worldPosition();
-    oldTarget.y = -placement.slide;
-    engine::Vec3 newTarget = newBoard.worldPosition();
-    newTarget.y = placement.slide;
-    engine::tweens().moveWorld(oldBoard, oldTarget, kSlideSeconds).ease(engine::Ease::OutQuad);
-    engine::tweens()
-        .moveWorld(newBoard, newTarget, kSlideSeconds)
-        .ease(engine::Ease::OutQuad)
-        .onComplete([handle = engine::Handle<GameController>(this)] {
-          if (handle) handle->NewLevelIsReady();
-        });
-    for (world::InGameEntity* character : oldCharacters) {
-      if (!character || !character->IsEnormous()) continue;
-      if (auto* characters = CharactersManager::instance) characters->RemoveIACharacter(character);
-      character->Destroy();  // also empties its squares, some of which the new board now holds
-    }
+    SlideBoards(*oldGrid);
+    RemoveEnormousCharacters(oldCharacters);
   } else {
     TriggerGameStart(backgroundAnimator);
     TriggerGameStart(loadingGridWorldPanelAnimator);
   }
   OnNewLevel.raise();
+}
+
+// The old board goes down out of view as the new one comes down into its place.
+void GameController::SlideBoards(world::GridWorld& oldGrid) {
+  const auto placement = BoardPlacement::ForAspect(aspect);
+  oldGrid.startRoutine(oldGrid.DisappearCoroutine());
+  engine::Object& oldBoard = *oldGrid.object();
+  engine::Object& newBoard = *mainGrid->object();
+  engine::Vec3 oldTarget = oldBoard.worldPosition();
+  oldTarget.y = -placement.slide;
+  engine::Vec3 newTarget = newBoard.worldPosition();
+  newTarget.y = placement.slide;
+  engine::tweens().moveWorld(oldBoard, oldTarget, kSlideSeconds).ease(engine::Ease::OutQuad);
+  engine::tweens()
+      .moveWorld(newBoard, newTarget, kSlideSeconds)
+      .ease(engine::Ease::OutQuad)
+      .onComplete([handle = engine::Handle<GameController>(this)] {
+        if (handle) handle->NewLevelIsReady();
+      });
+}
+
+// Enormous characters cannot follow the hero onto the next board.
+void GameController::RemoveEnormousCharacters(const std::vector<world::InGameEntity*>& oldCharacters) {
+  for (world::InGameEntity* character : oldCharacters) {
+    if (!character || !character->IsEnormous()) continue;
+    if (auto* characters = CharactersManager::instance) characters->RemoveIACharacter(character);
+    character->Destroy();  // also empties its squares, some of which the new board now holds
+  }
 }
 
 void GameController::StayOnMainGrid() {

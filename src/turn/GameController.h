@@ -128,6 +128,8 @@ class GameController : public engine::Component,
   void NewLevel();
   void CreateGrid(const engine::Template& prefab, world::Level& level);
   void StayOnMainGrid();
+  void SlideBoards(world::GridWorld& oldGrid);
+  void RemoveEnormousCharacters(const std::vector<world::InGameEntity*>& oldCharacters);
   void StartHeroTurn();
   void HeroActionStart();
   void EndHeroTurn();
