@@ -134,19 +134,10 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     result.envSeed = seed->EnvironmentsSeed();
     result.levelSeed = seed->LevelGenerationSeed();
   }
-  bool first = true;
   while (!over) {
     auto* controller = turn::GameController::instance();
     if (!controller) {
       result.ending = "the game scene was left";
-      break;
-    }
-    if (!first && turns > maxTurns_) {
-      result.ending = "turn limit reached";
-      break;
-    }
-    if (!first && ++taps > std::max(1, maxTurns_) * kTapsPerTurn) {
-      result.ending = "touch limit reached (the hero found no way on)";
       break;
     }
     bool ready = driver.runUntil(
@@ -157,7 +148,6 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       result.ending = "hung waiting for the hero's next action (" + describeWait(*controller) + ")";
       break;
     }
-    first = false;
     checkInvariants(result);
     if (reviveAsked) {
       reviveAsked = false;
@@ -167,6 +157,15 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     }
     if (controller->IsGameOver()) {
       if (!driver.runUntil([&] { return over; }, 5, "the defeat screen")) result.hung = true;
+      break;
+    }
+    // The limits count from the first hero turn on: a run of 0 turns stops as that turn begins.
+    if (turns > maxTurns_) {
+      result.ending = "turn limit reached";
+      break;
+    }
+    if (++taps > std::max(1, maxTurns_) * kTapsPerTurn) {
+      result.ending = "touch limit reached (the hero found no way on)";
       break;
     }
     if (controller->HeroCanPlay()) {
