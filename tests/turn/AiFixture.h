@@ -17,8 +17,8 @@ class AiTest : public TurnTest {
   engine::ScopedRandom scopedRandom{seeded};
 
   // A character whose legs are the real walker, with eyes.
-  world::InGameEntity* Walking(world::GridWorld* grid, int col, int row, Spec spec, int speed = 1) {
-    auto* entity = Computer(grid, col, row, spec);
+  world::InGameEntity* Walking(world::GridWorld* grid, int col, int row, Sheet sheet, int speed = 1) {
+    auto* entity = Computer(grid, col, row, sheet);
     entity->object()->getComponent<Legs>()->destroy();
     runtime.destroyPending();
     entity->object()->addComponent<turn::Walker>()->speed = speed;

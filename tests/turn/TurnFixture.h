@@ -123,7 +123,7 @@ class TurnTest : public ::testing::Test {
     return grid;
   }
 
-  struct Spec {
+  struct Sheet {
     std::string id;
     int points = 1;  // action points per turn
     int health = 3;
@@ -135,37 +135,37 @@ class TurnTest : public ::testing::Test {
 
   // A character object as its template would make it: entity, script, character, health,
   // legs and a PNJ. Not on a board yet.
-  world::InGameEntity* Make(const Spec& spec) {
-    auto* node = engine::Object::create(spec.id);
+  world::InGameEntity* Make(const Sheet& sheet) {
+    auto* node = engine::Object::create(sheet.id);
     auto* entity = node->addComponent<world::InGameEntity>();
-    entity->id = spec.id;
-    entity->size = spec.size;
+    entity->id = sheet.id;
+    entity->size = sheet.size;
     auto* script = node->addComponent<Script>();
-    script->label = spec.id;
+    script->label = sheet.id;
     script->journal = &journal;
     auto* character = node->addComponent<turn::Character>();
-    character->actionPointsPerTurn = spec.points;
-    character->isCreature = spec.creature;
-    character->isHuman = spec.human;
-    character->threatValue = spec.threat;
-    node->addComponent<world::IsAlive>()->healthPointsMax = spec.health;
+    character->actionPointsPerTurn = sheet.points;
+    character->isCreature = sheet.creature;
+    character->isHuman = sheet.human;
+    character->threatValue = sheet.threat;
+    node->addComponent<world::IsAlive>()->healthPointsMax = sheet.health;
     node->addComponent<Legs>();
     node->addComponent<turn::PNJ>();
     return entity;
   }
 
   // A computer character placed on the board and in the turn order.
-  world::InGameEntity* Computer(world::GridWorld* grid, int col, int row, const Spec& spec) {
-    auto* entity = Make(spec);
-    EXPECT_TRUE(grid->PlaceInGameEntity(grid->Square(col, row), entity)) << spec.id;
+  world::InGameEntity* Computer(world::GridWorld* grid, int col, int row, const Sheet& sheet) {
+    auto* entity = Make(sheet);
+    EXPECT_TRUE(grid->PlaceInGameEntity(grid->Square(col, row), entity)) << sheet.id;
     manager->AddIACharacter(entity);
     return entity;
   }
 
   // The hero: his PNJ gives way to the hero component, as at run start.
   world::InGameEntity* HeroAt(world::GridWorld* grid, int col, int row, int points = 3, int health = 3) {
-    Spec spec{"base_Hero", points, health, false, true};
-    auto* entity = Make(spec);
+    Sheet sheet{"base_Hero", points, health, false, true};
+    auto* entity = Make(sheet);
     entity->object()->getComponent<turn::PNJ>()->destroy();
     runtime.destroyPending();
     entity->object()->addComponent<turn::Hero>();
