@@ -15,7 +15,9 @@ std::unique_ptr<UnlockableCondition> UnlockableCondition::Of(const engine::Templ
     if (!entry) continue;
     std::unique_ptr<engine::Component> component = entry->create();
     if (!dynamic_cast<UnlockableCondition*>(component.get())) continue;
-    engine::FieldContext context{objectTemplate.source(), "/components", {}};
+    engine::FieldContext context;
+    context.source = objectTemplate.source();
+    context.pointer = "/components";
     entry->bind(*component, record, context);
     return std::unique_ptr<UnlockableCondition>(
         static_cast<UnlockableCondition*>(component.release()));
