@@ -42,7 +42,7 @@ OrderedMap<Value> read(const std::filesystem::path& file) {
     readValue(in, value);
     map.set(key, std::move(value));
   }
-  if (!in.atEnd()) in.fail("unexpected bytes after the last entry");
+  // The count says where the file ends: whatever follows the last entry is not ours to read.
   return map;
 }
 

@@ -77,6 +77,12 @@ TEST_F(DictionaryFile, ReadingFollowsTheStoredEntries) {
     writeFile(file, hex(count));
     EXPECT_TRUE(DictionaryBinaryHelper::ReadStringInt(file).empty()) << count;
   }
+
+  // Only the entries the count gives are read; what follows them is never looked at.
+  writeFile(file, hex("01000000 01 61 01000000 00 FF 7F"));
+  EXPECT_EQ(DictionaryBinaryHelper::ReadStringInt(file), (StringIntMap{{"a", 1}}));
+  writeFile(file, hex("FFFFFFFF 00"));
+  EXPECT_TRUE(DictionaryBinaryHelper::ReadStringInt(file).empty());
 }
 
 TEST_F(DictionaryFile, DamagedBytesFailToRead) {
@@ -90,8 +96,6 @@ TEST_F(DictionaryFile, DamagedBytesFailToRead) {
       "01000000 FFFFFFFF7F",              // a length over 2^31 - 1
       "01000000 8080808080 01 61",        // a length running over 5 bytes
       "01000000 7F 61",                   // a key longer than the file
-      "01000000 01 61 01000000 00",       // bytes after the last entry
-      "FFFFFFFF 00",                      // bytes after an empty map
   };
   for (const char* bytes : damaged) {
     writeFile(file, hex(bytes));

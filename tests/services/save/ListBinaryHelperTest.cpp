@@ -75,6 +75,8 @@ TEST_F(ListFile, ArrayLengthAndEmptyTailFollowTheGrowableList) {
       {3, 4, "0A"},
       {4, 4, ""},
       {5, 8, "0D 03"},
+      {257, 512, "0D FF"},         // the most nulls a count byte holds
+      {768, 1024, "0E 00010000"},  // one more takes a 32-bit count
       {513, 1024, "0E FF010000"},
   };
   for (const Case& c : cases) {

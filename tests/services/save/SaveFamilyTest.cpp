@@ -91,6 +91,13 @@ Bytes otherKindOfFile(const SaveClassCase& c) {
   return readFile(folder.path() / "other");
 }
 
+// The files made of a count and entries, where the count alone says where the content ends.
+bool isDictionaryFile(const SaveClassCase& c) {
+  const std::string name = c.name;
+  return name != "SaveHelper" && name != "DefeatedBossSaveHelper" && name != "QuestSaveHelper" &&
+         name != "TutorialSaveHelper";
+}
+
 TEST(SaveFamily, ChangesAreWrittenAndReadBackAtTheNextLaunch) {
   for (const auto& c : saveClasses()) {
     SCOPED_TRACE(c.name);
@@ -127,10 +134,10 @@ TEST(SaveFamily, ADamagedFileIsKeptAsideAndTheGameGoesOnFromNew) {
         {"cut after 3 bytes", Bytes(valid.begin(), valid.begin() + 3)},
         {"cut in the middle", Bytes(valid.begin(), valid.begin() + static_cast<long>(valid.size() / 2))},
         {"cut before the last byte", Bytes(valid.begin(), valid.end() - 1)},
-        {"trailing garbage", valid + hex("00")},
         {"an absurd count", hex("FFFFFF7F 01 61 01")},
         {"another kind of file", otherKindOfFile(c)},
     };
+    if (!isDictionaryFile(c)) damaged.push_back({"trailing garbage", valid + hex("00")});
     for (const auto& [why, bytes] : damaged) {
       SCOPED_TRACE(std::string(c.name) + ", " + why);
       testsupport::TempDataFolder folder;
@@ -148,6 +155,21 @@ TEST(SaveFamily, ADamagedFileIsKeptAsideAndTheGameGoesOnFromNew) {
       EXPECT_EQ(c.observe(), c.changed);
       EXPECT_EQ(readFile(aside), bytes);
     }
+  }
+}
+
+TEST(SaveFamily, BytesAfterADictionarysLastEntryLoseNothing) {
+  for (const auto& c : saveClasses()) {
+    if (!isDictionaryFile(c)) continue;
+    SCOPED_TRACE(c.name);
+    Bytes valid = validFile(c);
+    testsupport::TempDataFolder folder;
+    auto file = folder.path() / c.file;
+    writeFile(file, valid + hex("00"));
+    engine::LogCapture log;
+    EXPECT_EQ(c.observe(), c.changed);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, file.string()));
+    EXPECT_EQ(readFile(file), valid + hex("00"));
   }
 }
 
