@@ -18,6 +18,7 @@ class ByteReader {
   std::int64_t i64();
   // A 7-bit encoded byte count of 1 to 5 bytes whose value fits a signed 32-bit number.
   std::int32_t length();
+  // Refuses a string that is not well-formed UTF-8.
   std::string string();
 
   std::size_t offset() const { return offset_; }

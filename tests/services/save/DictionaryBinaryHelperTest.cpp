@@ -103,4 +103,44 @@ TEST_F(DictionaryFile, DamagedBytesFailToRead) {
   }
 }
 
+TEST_F(DictionaryFile, StringsMustBeWellFormedUtf8) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"C3 A9", true},           // é
+      {"E2 82 AC", true},        // €
+      {"F0 9F 98 80", true},     // an emoji
+      {"F4 8F BF BF", true},     // the last code point
+      {"80", false},             // a continuation with no lead
+      {"C3", false},             // a sequence cut short
+      {"C3 28", false},          // a lead followed by ASCII
+      {"C0 AF", false},          // an overlong "/"
+      {"E0 80 AF", false},       // another overlong form
+      {"ED A0 80", false},       // a surrogate
+      {"F4 90 80 80", false},    // past U+10FFFF
+      {"F5 80 80 80", false},    // a lead no sequence starts with
+      {"FF", false},
+  };
+  for (const Case& c : cases) {
+    Bytes string = hex(c.bytes);
+    Bytes length{static_cast<std::uint8_t>(string.size())};
+    // As a key, then as a value.
+    writeFile(file, hex("01000000") + length + string + hex("01"));
+    if (c.valid) {
+      EXPECT_NO_THROW(DictionaryBinaryHelper::ReadStringBool(file)) << c.bytes;
+    } else {
+      EXPECT_THROW(DictionaryBinaryHelper::ReadStringBool(file), SaveFormatError) << c.bytes;
+    }
+    writeFile(file, hex("01000000 01 68") + length + string);
+    if (c.valid) {
+      EXPECT_EQ(*DictionaryBinaryHelper::ReadStringString(file).find("h"),
+                std::string(string.begin(), string.end()));
+    } else {
+      EXPECT_THROW(DictionaryBinaryHelper::ReadStringString(file), SaveFormatError) << c.bytes;
+    }
+  }
+}
+
 }  // namespace

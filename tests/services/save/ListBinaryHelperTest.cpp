@@ -163,6 +163,8 @@ TEST_F(ListFile, DamagedBytesFailToRead) {
        listStart(listClass, 1, 0, 1) + hex("06 03000000 FFFFFF7F")},
       {"trailing bytes",
        listStart(listClass, 0, 0, 0) + hex("0B 00")},
+      {"a string that is not UTF-8",
+       listStart(listClass, 1, 0, 1) + element(3, "Mo\xC3") + hex("0B")},
       {"a reference in the array",
        listStart(listClass, 1, 0, 1) + hex("09 01000000 0B")},
       {"a wrong first byte", hex("01") + Bytes(valid.begin() + 1, valid.end())},

@@ -107,6 +107,8 @@ TEST_F(MainSaveFile, DamagedBytesFailToRead) {
       {"a library the file does not hold", replaced(179, hex("07"))},
       {"a member count of 5", replaced(102, hex("05"))},
       {"a reference for the hero id", replaced(187, hex("09"))},
+      {"a hero id that is not UTF-8", replaced(193, hex("E2"))},
+      {"a library name that is not UTF-8", replaced(23, hex("FF"))},
       {"trailing bytes", valid + hex("00")},
       {"an empty file", Bytes{}},
   };

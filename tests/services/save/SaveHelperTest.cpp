@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+
+#include "engine/Log.h"
 
 #include "services/save/CachedSave.h"
 #include "services/save/SaveData.h"
 #include "services/save/SaveDataCodec.h"
 #include "services/save/SaveHelper.h"
+#include "support/Bytes.h"
 #include "support/TempDataFolder.h"
 
 using services::SaveData;
@@ -74,6 +78,25 @@ TEST_F(SaveHelperTest, EveryFieldIsKeptAndTheOthersUntouched) {
   SaveHelper::SetCurrentHeroId("village_FireMage");
   SaveHelper::ClearGamesWithoutAds();
   EXPECT_EQ(SaveDataCodec::Read(file), (SaveData{7, "village_FireMage", 638000000000000000, 0}));
+}
+
+// A hero id with one changed byte would be written back into a file the format's own runtime
+// refuses: the file is damaged, kept aside, and the game goes on from new.
+TEST_F(SaveHelperTest, AHeroIdThatIsNotUtf8MakesTheFileDamaged) {
+  startWith(SaveData{12, "base_SimpleAdventurer", 0, 0});
+  auto bytes = savebytes::readFile(file);
+  auto at = std::search(bytes.begin(), bytes.end(), std::begin("Simple"), std::end("Simple") - 1);
+  ASSERT_NE(at, bytes.end());
+  *at = 0xD3;
+  savebytes::writeFile(file, bytes);
+
+  engine::LogCapture log;
+  EXPECT_EQ(SaveHelper::CurrentHeroId(), "base_SimpleAdventurer");
+  EXPECT_EQ(SaveHelper::Diamonds(), 0);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "UTF-8"));
+  auto aside = file;
+  aside += ".damaged";
+  EXPECT_EQ(savebytes::readFile(aside), bytes);
 }
 
 }  // namespace
