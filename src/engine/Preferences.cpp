@@ -1,11 +1,9 @@
 #include "engine/Preferences.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <span>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -38,25 +36,50 @@ bool moveAside(const std::filesystem::path& path) {
   return true;
 }
 
+// What the store could not read, said once however often it is tried again.
+std::string saidFailure;
+
+// The file could not be opened or read: it is left alone, never written over, and tried again
+// at the next use.
+void unreadable(const std::filesystem::path& path, const std::string& why) {
+  store.loaded = false;
+  store.writable = false;
+  if (why == saidFailure) return;
+  saidFailure = why;
+  Log::error("The preferences file " + path.string() + " cannot be read (" + why +
+             "); it is left as it is and read again at its next use");
+}
+
+void damaged(const std::filesystem::path& path) {
+  if (moveAside(path)) return;
+  Log::error("The preferences file " + path.string() +
+             " cannot be read nor moved aside; changes are kept until the game ends");
+  store.writable = false;
+}
+
 void load(const std::filesystem::path& path) {
   store = Store{};
-  store.loaded = true;
   store.loadedFrom = path;
+  SafeFile::removeStaleTemporary(path);
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  json parsed = json::parse(text.str(), nullptr, false);
-  if (in && !parsed.is_discarded() && parsed.is_object()) {
+  const bool present = std::filesystem::exists(path, ec);
+  if (ec) return unreadable(path, ec.message());
+  store.loaded = true;
+  if (!present) return saidFailure.clear();
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = SafeFile::readAll(path);
+  } catch (const OversizedFileError&) {
+    return damaged(path);
+  } catch (const FileError& e) {
+    return unreadable(path, e.what());
+  }
+  saidFailure.clear();
+  json parsed = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (!parsed.is_discarded() && parsed.is_object())
     store.values = std::move(parsed);
-    return;
-  }
-  if (!moveAside(path)) {
-    Log::error("The preferences file " + path.string() +
-               " cannot be read nor moved aside; changes are kept until the game ends");
-    store.writable = false;
-  }
+  else
+    damaged(path);
 }
 
 json& values() {

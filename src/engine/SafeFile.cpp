@@ -43,13 +43,19 @@ void writeAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem
   }
 }
 
+std::filesystem::path temporaryOf(const std::filesystem::path& file) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  return temporary;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> SafeFile::readAll(const std::filesystem::path& file) {
   std::error_code ec;
   auto size = std::filesystem::file_size(file, ec);
   if (ec) throw FileError("Cannot read " + file.string() + ": " + ec.message());
-  if (size > maxBytes) throw FileError("The file " + file.string() + " is too large");
+  if (size > maxBytes) throw OversizedFileError("The file " + file.string() + " is too large");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileError(describe(file, "Cannot open"));
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
@@ -61,8 +67,7 @@ std::vector<std::uint8_t> SafeFile::readAll(const std::filesystem::path& file) {
 
 void SafeFile::writeAtomically(const std::filesystem::path& file,
                                std::span<const std::uint8_t> bytes) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = temporaryOf(file);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.get() < 0) throw FileError(describe(temporary, "Cannot create"));
   try {
@@ -75,6 +80,13 @@ void SafeFile::writeAtomically(const std::filesystem::path& file,
     ::unlink(temporary.c_str());
     throw;
   }
+}
+
+void SafeFile::removeStaleTemporary(const std::filesystem::path& file) {
+  const std::filesystem::path temporary = temporaryOf(file);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ec)))
+    std::filesystem::remove(temporary, ec);
 }
 
 std::optional<std::filesystem::path> SafeFile::moveAside(const std::filesystem::path& file) {

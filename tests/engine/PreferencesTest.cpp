@@ -67,4 +67,28 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// A folder in the file's place is what cannot be read, even for root.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAloneAndReadAgain) {
+  std::filesystem::create_directories(file / "inside");
+  engine::LogCapture log;
+  EXPECT_EQ(Preferences::getInt("music", 1), 1);
+  Preferences::setInt("music", 0);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, file.string()));
+  EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+  std::filesystem::remove_all(file);
+  writeText(file, R"({"music": 0, "sound": 0})");
+  EXPECT_EQ(Preferences::getInt("sound", 1), 0);
+}
+
+TEST_F(PreferencesTest, ATemporaryFileACrashLeftIsRemovedAtFirstUse) {
+  auto temporary = folder.path() / "preferences.json.tmp";
+  writeText(file, R"({"music": 0})");
+  writeText(temporary, R"({"mus)");
+  EXPECT_EQ(Preferences::getInt("music", 1), 0);
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 }  // namespace

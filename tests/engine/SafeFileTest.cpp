@@ -39,8 +39,15 @@ TEST_F(SaveFileTest, MovingAsideNeverWritesOverAnEarlierDamagedFile) {
   EXPECT_EQ(readFile(folder.path() / "save.dat.damaged.1"), hex("02"));
 }
 
-TEST_F(SaveFileTest, ReadingAMissingFileFails) {
+// What cannot be read is told apart from what is not ours: only the latter may be set aside.
+TEST_F(SaveFileTest, ReadingFailsOnWhatCannotBeReadAndOnWhatIsNotOurs) {
   EXPECT_THROW(SafeFile::readAll(file), engine::FileError);
+  std::filesystem::create_directory(file);
+  EXPECT_THROW(SafeFile::readAll(file), engine::FileError);
+  std::filesystem::remove(file);
+  writeFile(file, {});
+  std::filesystem::resize_file(file, SafeFile::maxBytes + 1);  // sparse: costs no disk
+  EXPECT_THROW(SafeFile::readAll(file), engine::OversizedFileError);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "services/save/CachedSave.h"
 
+#include <map>
+
 #include "engine/Log.h"
 #include "engine/SafeFile.h"
 
@@ -7,7 +9,8 @@ namespace services {
 
 namespace {
 unsigned generation = 0;
-}
+std::map<std::filesystem::path, std::string> readFailures;
+}  // namespace
 
 void forgetLoadedSaves() { ++generation; }
 unsigned loadedSavesGeneration() { return generation; }
@@ -24,6 +27,17 @@ bool savepolicy::setAside(const std::filesystem::path& file, const std::string& 
                      "until the next launch");
   return false;
 }
+
+void savepolicy::reportReadFailure(const std::filesystem::path& file, const std::string& why) {
+  std::string& said = readFailures[file];
+  if (said == why) return;
+  said = why;
+  engine::Log::error("The save file " + file.string() + " cannot be read (" + why +
+                     "); it is left as it is, nothing is saved over it, and it is read again " +
+                     "at its next use");
+}
+
+void savepolicy::forgetReadFailure(const std::filesystem::path& file) { readFailures.erase(file); }
 
 void savepolicy::reportWriteFailure(const std::filesystem::path& file, const std::string& why) {
   engine::Log::error("Cannot save " + file.string() + ": " + why);

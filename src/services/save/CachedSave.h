@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/DataFolder.h"
+#include "engine/SafeFile.h"
 
 namespace services {
 
@@ -15,14 +16,21 @@ namespace savepolicy {
 // Logs the damage and moves the file aside; false when it could not be moved (the content then
 // stays in memory only, so that nothing writes over it).
 bool setAside(const std::filesystem::path& file, const std::string& why);
+// The file is left where it is and read again at the next use. Said once per file and failure,
+// however often the file is tried.
+void reportReadFailure(const std::filesystem::path& file, const std::string& why);
+void forgetReadFailure(const std::filesystem::path& file);
 // The game goes on with the change in memory.
 void reportWriteFailure(const std::filesystem::path& file, const std::string& why);
 }  // namespace savepolicy
 
 // One save file and the content loaded from it. The file is read at the first use (a missing
-// file is the default content), and written whole after every change. A file that cannot be
-// read is moved aside and the game goes on from the default content. The cache belongs to the
-// data folder it was read from: pointing the game at another folder reads that one.
+// file is the default content), and written whole after every change. A file whose content
+// does not parse is moved aside and the game goes on from the default content; a file that
+// cannot be opened or read is left alone, nothing is written over it, and the next use reads
+// it again. A temporary file a crash left behind is removed at the first use. The cache
+// belongs to the data folder it was read from: pointing the game at another folder reads that
+// one.
 template <class Content>
 class CachedSave {
  public:
@@ -51,19 +59,41 @@ class CachedSave {
  private:
   void load(const std::filesystem::path& file) {
     content_ = Content{};
-    writable_ = true;
+    loadedFrom_ = file;
+    engine::SafeFile::removeStaleTemporary(file);
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    const bool present = std::filesystem::exists(file, ec);
+    if (ec) return unreadable(file, ec.message());
+    writable_ = true;
+    if (present) {
       try {
         content_ = read_(file);
+      } catch (const engine::OversizedFileError& error) {
+        damaged(file, error.what());
+      } catch (const engine::FileError& error) {
+        return unreadable(file, error.what());
       } catch (const std::exception& error) {
-        content_ = Content{};
-        writable_ = savepolicy::setAside(file, error.what());
+        damaged(file, error.what());
       }
     }
     loaded_ = true;
-    loadedFrom_ = file;
     generation_ = loadedSavesGeneration();
+    savepolicy::forgetReadFailure(file);
+  }
+
+  // The bytes are not a save: they are kept aside and the game goes on from new.
+  void damaged(const std::filesystem::path& file, const std::string& why) {
+    content_ = Content{};
+    writable_ = savepolicy::setAside(file, why);
+  }
+
+  // The file could not be read at all (not there for us right now): it is left as it is, never
+  // written over, and read again at the next use.
+  void unreadable(const std::filesystem::path& file, const std::string& why) {
+    content_ = Content{};
+    writable_ = false;
+    loaded_ = false;
+    savepolicy::reportReadFailure(file, why);
   }
 
   std::string fileName_;

@@ -173,4 +173,52 @@ TEST(SaveFamily, BytesAfterADictionarysLastEntryLoseNothing) {
   }
 }
 
+// Tests run as root, where no permission keeps a file from being read: a folder in the file's
+// place is what cannot be opened or read here.
+TEST(SaveFamily, AFileThatCannotBeReadIsLeftAloneAndReadAgainAtTheNextUse) {
+  for (const auto& c : saveClasses()) {
+    SCOPED_TRACE(c.name);
+    Bytes valid = validFile(c);
+    testsupport::TempDataFolder folder;
+    auto file = folder.path() / c.file;
+    std::filesystem::create_directory(file);
+    std::filesystem::create_directory(file / "inside");
+    engine::LogCapture log;
+    EXPECT_EQ(c.observe(), c.fresh);
+    EXPECT_EQ(c.observe(), c.fresh);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, file.string()));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);  // said once, not at every use
+    c.change();  // kept in memory only: nothing is written over what could not be read
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    std::filesystem::remove_all(file);
+    writeFile(file, valid);
+    EXPECT_EQ(c.observe(), c.changed);  // read again, no relaunch needed
+  }
+}
+
+TEST(SaveFamily, ATemporaryFileACrashLeftIsRemovedAtFirstUse) {
+  for (const auto& c : saveClasses()) {
+    SCOPED_TRACE(c.name);
+    Bytes valid = validFile(c);
+    testsupport::TempDataFolder folder;
+    auto file = folder.path() / c.file;
+    auto temporary = file;
+    temporary += ".tmp";
+    writeFile(file, valid);
+    writeFile(temporary, Bytes(valid.begin(), valid.begin() + 5));
+    EXPECT_EQ(c.observe(), c.changed);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(readFile(file), valid);
+
+    // Also beside a save that was never written.
+    forgetLoadedSaves();
+    std::filesystem::remove(file);
+    writeFile(temporary, hex("00"));
+    EXPECT_EQ(c.observe(), c.fresh);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+  }
+}
+
 }  // namespace
