@@ -14,6 +14,7 @@ namespace {
 Analytics* installed = nullptr;
 
 void append(const nlohmann::json& line) {
+  if (!DataFolder::usable()) return;  // said once by the folder
   const auto file = DataFolder::file("/analytics.jsonl");
   std::ofstream out(file, std::ios::app);
   out << line.dump() << '\n';

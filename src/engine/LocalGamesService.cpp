@@ -56,6 +56,7 @@ void LocalGamesService::save() const {
     auto& out = root["scores"][id] = nlohmann::json::array();
     for (const auto& s : list) out.push_back({{"score", s.score}, {"tag", s.tag}});
   }
+  if (!DataFolder::usable()) return;  // said once by the folder
   const std::string text = root.dump(1);
   try {
     SafeFile::writeAtomically(loadedFrom_,

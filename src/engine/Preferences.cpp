@@ -42,9 +42,9 @@ std::string saidFailure;
 // The file could not be opened or read: it is left alone, never written over, and tried again
 // at the next use.
 void unreadable(const std::filesystem::path& path, const std::string& why) {
-  store.loaded = false;
+  store.loaded = !DataFolder::usable();  // a folder that cannot be used was said once
   store.writable = false;
-  if (why == saidFailure) return;
+  if (store.loaded || why == saidFailure) return;
   saidFailure = why;
   Log::error("The preferences file " + path.string() + " cannot be read (" + why +
              "); it is left as it is and read again at its next use");
@@ -89,7 +89,7 @@ json& values() {
 }
 
 void save() {
-  if (!store.writable) return;
+  if (!store.writable || !DataFolder::usable()) return;
   const auto& path = store.loadedFrom;
   std::string text = store.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
   try {

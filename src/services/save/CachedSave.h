@@ -48,7 +48,7 @@ class CachedSave {
 
   // Writes the content whole; call it after changing content().
   void save() {
-    if (!writable_) return;
+    if (!writable_ || !engine::DataFolder::usable()) return;  // the folder's trouble was said
     try {
       write_(content_, loadedFrom_);
     } catch (const std::exception& error) {
@@ -92,8 +92,8 @@ class CachedSave {
   void unreadable(const std::filesystem::path& file, const std::string& why) {
     content_ = Content{};
     writable_ = false;
-    loaded_ = false;
-    savepolicy::reportReadFailure(file, why);
+    loaded_ = !engine::DataFolder::usable();  // a folder that cannot be used was said once
+    if (!loaded_) savepolicy::reportReadFailure(file, why);
   }
 
   std::string fileName_;

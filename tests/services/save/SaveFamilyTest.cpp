@@ -221,4 +221,21 @@ TEST(SaveFamily, ATemporaryFileACrashLeftIsRemovedAtFirstUse) {
   }
 }
 
+TEST(SaveFamily, ADataFolderThatCannotKeepFilesIsSaidOnceAndTheGameGoesOn) {
+  testsupport::TempDataFolder base;
+  writeFile(base.path() / "taken", hex("00"));
+  engine::LogCapture log;
+  engine::DataFolder::set(base.path() / "taken");
+  for (const auto& c : saveClasses()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.observe(), c.fresh);
+    c.change();
+    if (std::string(c.name) != "DefeatedBossSaveHelper") {  // each of its objects reads afresh
+      EXPECT_EQ(c.observe(), c.changed);                    // kept for the rest of the run
+    }
+  }
+  ASSERT_EQ(log.records().size(), 1u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "progress will not be kept: "));
+}
+
 }  // namespace
