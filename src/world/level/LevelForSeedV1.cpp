@@ -69,7 +69,8 @@ LevelForSeedV1::LevelForSeedV1(LevelTemplatePtr levelTemplate) : Level(std::move
 LevelForSeedV1::~LevelForSeedV1() = default;
 
 void LevelForSeedV1::GenerateGrid(bool reverseAllowed) {
-  if (reverseAllowed && LevelGenerationSource().Next(0, 2) == 1) reverse = true;
+  // Set from each draw: a level kept for a later stage must not stay mirrored.
+  reverse = reverseAllowed && LevelGenerationSource().Next(0, 2) == 1;
   levelElements = Tokens(levelRows, reverse);
 }
 

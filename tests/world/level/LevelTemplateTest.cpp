@@ -94,4 +94,24 @@ TEST(LevelTokens, GenerateGridDrawsTheMirrorOnlyWhenAllowed) {
   }
 }
 
+// A level kept for a stage whose environment has no templates draws its mirror again.
+TEST(LevelTokens, AKeptLevelTakesItsMirrorFromEachDraw) {
+  auto level = std::make_shared<LevelTemplate>();
+  level->rows.text = "a,b";
+  auto draws = [](int seed) {
+    world::SeededRandom random(seed);
+    int first = random.Next(0, 2);
+    return std::pair{first, random.Next(0, 2)};
+  };
+  int seed = 0;  // the first seed that mirrors, then does not
+  while (draws(seed) != std::pair{1, 0}) ++seed;
+  world::RunSeed run(1, "", "", "", 0, seed);
+  LevelForSeedV1 stage(level);
+  stage.GenerateGrid(true);
+  ASSERT_TRUE(stage.IsReversed());
+  stage.GenerateGrid(true);
+  EXPECT_FALSE(stage.IsReversed());
+  EXPECT_EQ(stage.LevelElements(), (std::vector<std::string>{"a", "b"}));
+}
+
 }  // namespace
