@@ -181,12 +181,16 @@ void InGameEntity::FollowPath(const std::vector<Square*>& path) {
   moveIndex_ = 0;
   moving_ = true;
   isAnimated_ = true;
+  const unsigned move = ++moveCount_;
   Square* from = CurrentSquare() ? CurrentSquare() : path.front();
   FireEvent("OnMoveStart", EventArgs(static_cast<int>(SquareHelper::WhereIs(from, path.back()))));
-  if (!moving_) return;  // a handler ended or replaced the move
-  if (object()->activeInHierarchy()) moveRoutine_ = startRoutine(StepRoutine());
-  else CompleteAtOnce();
+  if (!IsCurrentMove(move)) return;  // a handler ended or replaced the move
+  // An inactive object does not walk: its move ends where it stands.
+  if (object()->activeInHierarchy()) moveRoutine_ = startRoutine(StepRoutine(move));
+  else FinishMove();
 }
+
+bool InGameEntity::IsCurrentMove(unsigned move) const { return moving_ && move == moveCount_; }
 
 Square* InGameEntity::StepTarget() const {
   return moveIndex_ < movePath_.size() ? movePath_[moveIndex_].get() : nullptr;
@@ -199,13 +203,13 @@ engine::Vec3 InGameEntity::EndPosition(Square* target) const {
   return target->object()->transformPoint(local);
 }
 
-bool InGameEntity::BeginStep() {
+bool InGameEntity::BeginStep(unsigned move) {
   Square* target = StepTarget();
   if (!target) return false;
   if (auto* animator = animator_.get(); animator && animatorHasMoveParameter_) animator->setTrigger("Move");
   Square* from = CurrentSquare() ? CurrentSquare() : target;
   FireEvent("OnMoveStep", EventArgs(static_cast<int>(SquareHelper::WhereIs(from, target))));
-  if (!moving_ || StepTarget() != target) return false;
+  if (!IsCurrentMove(move)) return false;
   auto oldFootprint = CurrentSquares();
   SetCurrentSquare(target);
   if (getComponent<CharacterRole>()) {
@@ -230,12 +234,12 @@ bool InGameEntity::MayEnter(Square* square) const {
   return true;
 }
 
-bool InGameEntity::EndStep() {
+bool InGameEntity::EndStep(unsigned move) {
   if (Square* square = CurrentSquare()) SetSortingLayerOrder(square->RowIndex() * 10 + 1);
   ++moveIndex_;
   if (moveIndex_ > 1)
     for (Square* s : CurrentSquares()) s->SquareIsStomped(this);
-  if (!moving_) return false;
+  if (!IsCurrentMove(move)) return false;
   if (moveIndex_ < movePath_.size() && MayEnter(movePath_[moveIndex_].get())) return true;
   FinishMove();
   return false;
@@ -250,10 +254,10 @@ void InGameEntity::FinishMove() {
   FireEvent("AfterMoveFinish");
 }
 
-engine::Routine InGameEntity::StepRoutine() {
+engine::Routine InGameEntity::StepRoutine(unsigned move) {
   for (;;) {
-    if (!BeginStep()) {
-      if (moving_) FinishMove();
+    if (!BeginStep(move)) {
+      if (IsCurrentMove(move)) FinishMove();
       co_return;
     }
     for (;;) {
@@ -263,19 +267,9 @@ engine::Routine InGameEntity::StepRoutine() {
       if ((end - position).sqrMagnitude() <= 0.01f) break;
       object()->setWorldPosition(engine::Vec3::moveTowards(position, end, MoveTime() * engine::Time::deltaTime()));
       co_await engine::NextFrame{};
+      if (!IsCurrentMove(move)) co_return;
     }
-    if (!EndStep()) co_return;
-  }
-}
-
-void InGameEntity::CompleteAtOnce() {
-  while (moving_) {
-    if (!BeginStep()) {
-      if (moving_) FinishMove();
-      return;
-    }
-    if (Square* target = StepTarget()) object()->setWorldPosition(EndPosition(target));
-    if (!EndStep()) return;
+    if (!EndStep(move)) co_return;
   }
 }
 
@@ -288,7 +282,9 @@ void InGameEntity::onDisable() {
     isAnimated_ = false;
     return;
   }
-  CompleteAtOnce();
+  // Hidden on its way (a hero by his death): it stays on the square it had stepped into.
+  stopRoutine(moveRoutine_);
+  FinishMove();
 }
 
 // --- drawing

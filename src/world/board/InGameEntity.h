@@ -97,18 +97,22 @@ class InGameEntity : public Entity {
  protected:
   // Finds the animator and the main sprite renderer on the object.
   void awake() override;
-  // A move cut short by deactivation completes at once, so nothing waits on it for ever.
+  // A move cut short by deactivation ends where the object stands, so nothing waits on it
+  // for ever.
   void onDisable() override;
 
  private:
-  engine::Routine StepRoutine();
-  // Begins the step to the square at moveIndex_; false when that square is gone.
-  bool BeginStep();
+  // Each move is told apart by its number, so a move that one of the mover's own move events
+  // started takes over from the one that raised the event.
+  engine::Routine StepRoutine(unsigned move);
+  bool IsCurrentMove(unsigned move) const;
+  // Begins the step to the square at moveIndex_; false when that square is gone or the move
+  // is over.
+  bool BeginStep(unsigned move);
   // Ends the step at moveIndex_; true when the move goes on to the next square, else the
   // move is finished.
-  bool EndStep();
+  bool EndStep(unsigned move);
   void FinishMove();
-  void CompleteAtOnce();
   bool MayEnter(world::Square* square) const;
   engine::Vec3 EndPosition(world::Square* target) const;
   world::Square* StepTarget() const;
@@ -116,6 +120,7 @@ class InGameEntity : public Entity {
   std::vector<engine::Handle<world::Square>> movePath_;
   std::size_t moveIndex_ = 0;
   bool moving_ = false;
+  unsigned moveCount_ = 0;
   engine::RoutineHandle moveRoutine_;
 
   engine::Handle<world::Square> currentSquare_;

@@ -140,7 +140,7 @@ TEST_F(InGameEntityTest, AnEnormousMoverTestsItsWholeNextFootprint) {
   EXPECT_EQ(troll->CurrentSquare(), grid->Square(2, 2)) << "a character in the next footprint stops it";
 }
 
-TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectCompletesAtOnce) {
+TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectEndsWhereItStands) {
   auto* grid = board();
   hero(grid, 5, 0);
   auto* walker = place<Character>(grid, 0, 7, "forest_Goblin");
@@ -149,19 +149,74 @@ TEST_F(InGameEntityTest, AMoveOfAnInactiveObjectCompletesAtOnce) {
   walker->object()->setActive(false);
   ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 5), 3));
   EXPECT_FALSE(walker->IsAnimated()) << "nothing would ever clear it";
-  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 5));
-  EXPECT_EQ(grid->Square(0, 5)->Character(), walker);
-  EXPECT_EQ(grid->Square(0, 7)->Character(), nullptr);
-  EXPECT_EQ(journal, (Journal{"OnMoveStart(0)", "OnMoveStep(8)", "OnMoveStep(0)", "OnMoveStep(0)", "OnMoveFinish",
-                              "AfterMoveFinish"}));
+  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 7));
+  EXPECT_EQ(grid->Square(0, 7)->Character(), walker);
+  EXPECT_EQ(grid->Square(0, 5)->Character(), nullptr);
+  EXPECT_EQ(journal, (Journal{"OnMoveStart(0)", "OnMoveFinish", "AfterMoveFinish"}));
+}
 
-  // Deactivated on its way: the rest of the move completes at once too.
-  walker->object()->setActive(true);
-  ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 2), 3));
-  driver.step(2);
-  walker->object()->setActive(false);
-  EXPECT_FALSE(walker->IsAnimated());
-  EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, 2));
+// A hero hidden by his death on his way goes no further than the square he had stepped into.
+TEST_F(InGameEntityTest, AMoverDeactivatedOnItsWayStopsOnTheSquareItStandsOn) {
+  auto* grid = board();
+  auto* h = hero(grid, 2, 7);
+  Journal journal;
+  log(h, journal);
+  ASSERT_TRUE(h->MoveToSquare(grid->Square(2, 3), 4));
+  driver.step(3);
+  world::Square* standing = h->CurrentSquare();
+  ASSERT_EQ(standing, grid->Square(2, 6)) << "on its first real step";
+  const auto steps = std::count_if(journal.begin(), journal.end(), [](auto& e) { return e.starts_with("OnMoveStep"); });
+  const Journal soundsSoFar = context.calls;
+
+  h->object()->setActive(false);
+  EXPECT_FALSE(h->IsAnimated());
+  EXPECT_EQ(h->CurrentSquare(), standing);
+  EXPECT_EQ(standing->Character(), h);
+  for (int row : {5, 4, 3}) EXPECT_EQ(grid->Square(2, row)->Character(), nullptr) << "row " << row;
+  EXPECT_EQ(h->object()->worldPosition(), standing->object()->worldPosition());
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& e) { return e.starts_with("OnMoveStep"); }), steps);
+  EXPECT_EQ(context.calls, soundsSoFar) << "no further step sounds";
+  EXPECT_EQ(journal.back(), "AfterMoveFinish");
+
+  h->object()->setActive(true);
+  driver.step(30);
+  EXPECT_EQ(h->CurrentSquare(), standing) << "the move is over";
+}
+
+// A handler that sends the mover on at one of its own move events: the new move runs on one
+// routine, to its end.
+TEST_F(InGameEntityTest, AMoveStartedFromTheMoversOwnEventRunsToItsEnd) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      // event that starts the new move, row where it ends
+      {"OnMoveStart", 4}, {"OnMoveStep", 4}, {"OnMoveFinish", 3}, {"AfterMoveFinish", 3}};
+  for (const auto& [event, endRow] : cases) {
+    auto* grid = board();
+    hero(grid, 5, 0);
+    auto* walker = place<Character>(grid, 0, 7, "forest_Goblin");
+    Journal journal;
+    bool sent = false;
+    log(walker, journal)->action = [&, event = event](const std::string& id) {
+      if (id != event || sent) return;
+      sent = true;
+      walker->MoveToSquare(grid->Square(0, 3), 3);
+    };
+    ASSERT_TRUE(walker->MoveToSquare(grid->Square(0, 6), 1));
+    int frames = 0;
+    for (; walker->IsAnimated() && frames < 300; ++frames) driver.step();
+    EXPECT_FALSE(walker->IsAnimated()) << event;
+    EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, endRow)) << event;
+    EXPECT_EQ(grid->Square(0, endRow)->Character(), walker) << event;
+    for (int row = 3; row <= 7; ++row)
+      if (row != endRow) {
+        EXPECT_NE(grid->Square(0, row)->Character(), walker) << event << " row " << row;
+      }
+    // Three squares at 12 units a second: one routine takes about a quarter of a second.
+    EXPECT_GT(frames, 12) << event << ": cut short, or run on two routines";
+    const Journal tail(journal.end() - 2, journal.end());
+    EXPECT_EQ(tail, (Journal{"OnMoveFinish", "AfterMoveFinish"})) << event;
+    driver.step(30);
+    EXPECT_EQ(walker->CurrentSquare(), grid->Square(0, endRow)) << event;
+  }
 }
 
 TEST_F(InGameEntityTest, ABoardDestroyedMidMoveTakesItsMoverQuietly) {
