@@ -61,8 +61,12 @@ CameraView Camera::mainView() {
 }
 
 void Camera::setScreenSize(int width, int height) {
-  screenW = std::max(width, 1);
-  screenH = std::max(height, 1);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == screenW && height == screenH) return;
+  screenW = width;
+  screenH = height;
+  OnScreenSizeChange.raise();
 }
 
 int Camera::screenWidth() { return screenW; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/CameraView.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Signal.h"
 
 namespace engine {
 
@@ -26,9 +27,12 @@ class Camera : public Component {
   // The view of main(), or a default camera at the origin when there is none.
   static CameraView mainView();
 
+  // Raises OnScreenSizeChange when the size is not the one already set.
   static void setScreenSize(int width, int height);
   static int screenWidth();
   static int screenHeight();
+  // A resized window: whatever is laid out by the aspect lays itself out again.
+  static inline Signal<> OnScreenSizeChange;
 
   static void describeFields(Fields<Camera>& f) {
     f.add("orthographicSize", &Camera::orthographicSize).add("backgroundColor", &Camera::backgroundColor);

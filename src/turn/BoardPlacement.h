@@ -12,6 +12,7 @@ struct BoardPlacement {
   float slide;     // both boards slide down by this in 0.6 s
 
   static BoardPlacement ForAspect(float aspect);
+  bool operator==(const BoardPlacement&) const = default;
 };
 
 }  // namespace turn

@@ -91,8 +91,7 @@ world::GridWorld* GameController::MainGrid() { return mainGrid.get(); }
 void GameController::awake() {
   engine::Input::setMultiTouchEnabled(false);
   diamondsPicked = 0;
-  if (auto* camera = mainCamera.get() ? mainCamera.get()->getComponent<engine::Camera>() : nullptr)
-    aspect = camera->aspect();
+  aspect = CameraAspect();
   services::SaveHelper::AddGameWithoutAd();
   instance_ = this;
   world::GameContext::set(this);
@@ -110,7 +109,18 @@ void GameController::awake() {
   levelManager_ = std::make_unique<world::LevelManager>();
 }
 
+void GameController::onEnable() {
+  screenSizeConnection_ = {engine::Camera::OnScreenSizeChange, [this] { OnScreenSizeChange(); }};
+}
+
+void GameController::onDisable() { screenSizeConnection_.reset(); }
+
 void GameController::start() { startRoutine(StartRoutine()); }
+
+float GameController::CameraAspect() const {
+  auto* camera = mainCamera.get() ? mainCamera.get()->getComponent<engine::Camera>() : nullptr;
+  return camera ? camera->aspect() : aspect;
+}
 
 void GameController::onDestroy() { LeaveRun(); }
 
@@ -208,7 +218,9 @@ void GameController::SlideBoards(world::GridWorld& oldGrid) {
       .moveWorld(newBoard, newTarget, kSlideSeconds)
       .ease(engine::Ease::OutQuad)
       .onComplete([handle = engine::Handle<GameController>(this)] {
-        if (handle) handle->NewLevelIsReady();
+        if (!handle) return;
+        handle->PlaceMainGrid();  // the window may have changed band during the slide
+        handle->NewLevelIsReady();
       });
 }
 
@@ -237,6 +249,23 @@ void GameController::CreateGrid(const engine::Template& prefab, world::Level& le
   const auto placement = BoardPlacement::ForAspect(aspect);
   engine::Object* board = mainGrid->object();
   board->localPosition = {placement.x, previousMainGrid ? placement.createdY : placement.firstY, 0};
+  board->localScale = {placement.scale, placement.scale, 1};
+}
+
+void GameController::OnScreenSizeChange() {
+  const float old = aspect;
+  aspect = CameraAspect();
+  if (BoardPlacement::ForAspect(old) == BoardPlacement::ForAspect(aspect)) return;
+  // A sliding board is placed when its slide ends.
+  if (mainGrid && !engine::tweens().isTweening(*mainGrid->object())) PlaceMainGrid();
+}
+
+// Where the board of the stage in play stands once it has slid in.
+void GameController::PlaceMainGrid() {
+  if (!mainGrid) return;
+  const auto placement = BoardPlacement::ForAspect(aspect);
+  engine::Object* board = mainGrid->object();
+  board->localPosition = {placement.x, placement.firstY, board->localPosition.z};
   board->localScale = {placement.scale, placement.scale, 1};
 }
 

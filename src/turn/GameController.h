@@ -117,6 +117,8 @@ class GameController : public engine::Component,
  protected:
   world::PrefabsManager* CharacterRegistry() override;
   void awake() override;
+  void onEnable() override;
+  void onDisable() override;
   void start() override;
   void onDestroy() override;
 
@@ -128,6 +130,10 @@ class GameController : public engine::Component,
   void NewLevel();
   void CreateGrid(const engine::Template& prefab, world::Level& level);
   void StayOnMainGrid();
+  float CameraAspect() const;
+  // A window resized into another aspect band places the board again.
+  void OnScreenSizeChange();
+  void PlaceMainGrid();
   void SlideBoards(world::GridWorld& oldGrid);
   void RemoveEnormousCharacters(const std::vector<world::InGameEntity*>& oldCharacters);
   void StartHeroTurn();
@@ -167,6 +173,7 @@ class GameController : public engine::Component,
   int deathEpoch = 0;
   int deathEpochAtActionStart = 0;
   world::EntitySimpleStruct pendingKiller;
+  engine::ScopedConnection<> screenSizeConnection_;
 };
 
 }  // namespace turn

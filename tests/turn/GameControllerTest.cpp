@@ -607,6 +607,34 @@ INSTANTIATE_TEST_SUITE_P(Bands, BoardPlacementTest,
                                            Aspect{500, 1000, {0.46f, 2.9f, 9.34f, 0.92f, 2.9f}},
                                            Aspect{5002, 10000, {0.5f, 3.5f, 10.5f, 1, 3.5f}}));
 
+void ExpectPlacedAs(const engine::Object& board, const turn::BoardPlacement& p) {
+  EXPECT_FLOAT_EQ(board.worldPosition().x, p.x);
+  EXPECT_FLOAT_EQ(board.worldPosition().y, p.firstY);
+  EXPECT_FLOAT_EQ(board.localScale.x, p.scale);
+  EXPECT_FLOAT_EQ(board.localScale.y, p.scale);
+}
+
+TEST_P(BoardPlacementTest, AWindowResizedIntoAnotherBandPlacesTheBoardAgain) {
+  Start();  // in the portrait window, above 0.5
+  engine::Object* board = game->MainGrid()->object();
+  const Aspect& aspect = GetParam();
+  engine::Camera::setScreenSize(aspect.width, aspect.height);
+  ExpectPlacedAs(*board, aspect.placement);
+  engine::Camera::setScreenSize(540, 960);
+  ExpectPlacedAs(*board, turn::BoardPlacement::ForAspect(540.0f / 960.0f));
+}
+
+TEST_F(GameControllerTest, AWindowResizedDuringTheSlidePlacesTheNewBoardWhenTheSlideEnds) {
+  Start();
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  engine::Object* next = game->MainGrid()->object();
+  driver.runFor(0.3);
+  engine::Camera::setScreenSize(480, 1000);
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the slide's end"));
+  ExpectPlacedAs(*next, turn::BoardPlacement::ForAspect(0.48f));
+}
+
 // --- the run's set-up
 
 TEST_F(GameControllerTest, DrawnSeedsAreUsedForTheRunOnlyAndNotWrittenBack) {

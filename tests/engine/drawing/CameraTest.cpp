@@ -53,6 +53,16 @@ TEST_F(CameraTest, AspectFollowsTheScreen) {
   EXPECT_NEAR(camera->screenToWorld({480, 500}).x, 2.4f, 1e-4f) << "half the width of a size-5 view";
 }
 
+TEST_F(CameraTest, AScreenSizeChangeIsToldOnlyWhenTheSizeChanges) {
+  int told = 0;
+  engine::ScopedConnection<> listening(Camera::OnScreenSizeChange, [&] { ++told; });
+  Camera::setScreenSize(540, 960);
+  EXPECT_EQ(told, 0);
+  Camera::setScreenSize(480, 1000);
+  Camera::setScreenSize(480, 1000);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstEnabled) {
   EXPECT_EQ(Camera::main(), nullptr);
   EXPECT_EQ(Camera::mainView().pixelHeight, 960);
