@@ -65,4 +65,24 @@ TEST_F(StageSeedTest, DrawsMadeDuringPlayDoNotChangeTheNextStage) {
   EXPECT_NE(Stages(424243, 0), quiet);
 }
 
+int Count(const world::GridWorld* grid, const std::string& id) {
+  int found = 0;
+  for (const world::Square* square : grid->Squares())
+    if (square->Element() && square->Element()->Id() == id) ++found;
+  return found;
+}
+
+// Stages 1 to 3 each place the run's two green chests; the board's repair never clears one.
+TEST_F(StageSeedTest, TheGreenChestsOfTheFirstStagesSurviveTheBoardRepair) {
+  engine::Runtime runtime;
+  turn::registerTurnComponents();
+  for (int32_t seed = 1; seed <= 40; ++seed) {
+    world::HeadlessStages stages({seed, -seed * 7919});
+    for (int stage = 1; stage <= 3; ++stage) {
+      stages.NextStage();
+      EXPECT_GE(Count(stages.Board(), "base_GreenChest"), 2) << "seeds " << seed << "," << -seed * 7919 << " stage " << stage;
+    }
+  }
+}
+
 }  // namespace
