@@ -13,6 +13,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentFolder.h"
 #include "engine/EngineComponents.h"
+#include "engine/Camera.h"
+#include "engine/HeadlessRenderer.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -151,6 +154,29 @@ TEST_F(ContentLint, SpriteTableGivesEveryIdAGlyph) {
       EXPECT_TRUE(tint.size() == 7 || tint.size() == 9) << "sprite " << id << ": tint is \"#rrggbb\" or \"#rrggbbaa\"";
     }
   }
+}
+
+// A sprite named after its colour shows that colour: its drawn pixels are mostly that hue.
+TEST_F(ContentLint, TheGreenChestIsDrawnGreen) {
+  engine::Runtime runtime;
+  engine::Object::create("camera")->addComponent<engine::Camera>()->orthographicSize = 0.5f;
+  auto* chest = engine::Object::create("chest")->addComponent<engine::SpriteRenderer>();
+  chest->sprite = "base_GreenChest";
+  engine::HeadlessRenderer image(100, 100);
+  ASSERT_TRUE(image.ok());
+  image.drawScene(runtime);
+  engine::Camera::setScreenSize(540, 960);
+  const engine::Rgba8 background = image.pixel(0, 0);
+  int drawn = 0, green = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const engine::Rgba8 p = image.pixel(x, y);
+      if (p == background) continue;
+      ++drawn;
+      if (p.g > p.r + 30 && p.g > p.b + 30 && p.g > 90) ++green;
+    }
+  ASSERT_GT(drawn, 0);
+  EXPECT_GT(green * 2, drawn) << green << " of " << drawn << " drawn pixels are green";
 }
 
 TEST_F(ContentLint, EveryTemplateLoadsAndInstantiatesWithoutError) {
