@@ -425,7 +425,7 @@ void GameController::GameOver(const world::EntitySimpleStruct& killer) {
   gameOver = true;
   if (auto* sound = services::SoundManager::instance) {
     sound->StopMusic();
-    if (!gameOverSound.empty()) sound->PlayGameSound(gameOverSound);
+    if (gameOverSound) sound->PlaySingle(gameOverSound.clip);
   }
   if (auto* heroComponent = HeroComponent()) {
     const int score = heroComponent->GetScore();

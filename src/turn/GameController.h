@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Routine.h"
+#include "engine/SoundLibrary.h"
 #include "engine/Signal.h"
 #include "services/IInputListener.h"
 #include "turn/TurnContext.h"
@@ -38,7 +39,7 @@ class GameController : public engine::Component,
   std::string actionPointsPrefab;
   engine::ObjectRef backgroundAnimator;
   engine::ObjectRef loadingGridWorldPanelAnimator;
-  std::string gameOverSound;
+  engine::ClipRef gameOverSound;
   // The camera whose aspect places the boards; none means the default portrait window.
   engine::ObjectRef mainCamera;
 

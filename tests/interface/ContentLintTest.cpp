@@ -51,7 +51,7 @@ const std::set<std::string> kDataFolders = {"Lang"};
 // The component class whose record carries a board object's id and environments.
 const char* const kEntityClass = "InGameEntity";
 
-enum class RefKind { Sprite, TemplatePath };
+enum class RefKind { Sprite, TemplatePath, Sound };
 
 // Fields that name something outside their template: "list[].field" walks a list of records.
 struct ReferenceField {
@@ -77,12 +77,18 @@ const ReferenceField kReferenceFields[] = {
     {"Character", "portrait", RefKind::Sprite},
     {"CharactersManager", "healthPrefab", RefKind::TemplatePath},
     {"CharactersManager", "killParticles", RefKind::TemplatePath},
+    {"LevelTemplate", "specificMusic", RefKind::Sound},
+    {"GameController", "gameOverSound", RefKind::Sound},
+    {"TutorialManager", "sound", RefKind::Sound},
+    {"SoundManager", "gameSounds[].sound", RefKind::Sound},
+    {"SoundManager", "gameMusics[].sound", RefKind::Sound},
 };
 
 struct Pack {
   fs::path root;
   std::vector<fs::path> templates;  // relative to root, with extension
   json sprites;
+  json sounds;
 };
 
 std::string slashed(const fs::path& path) { return path.generic_string(); }
@@ -105,6 +111,8 @@ Pack readPack() {
   std::sort(pack.templates.begin(), pack.templates.end());
   std::ifstream in(pack.root / "sprites.json");
   pack.sprites = json::parse(in, nullptr, false);
+  std::ifstream sounds(pack.root / "sounds.json");
+  pack.sounds = json::parse(sounds, nullptr, false);
   return pack;
 }
 
@@ -217,6 +225,8 @@ TEST_F(ContentLint, TemplatesNameOnlyKnownComponentsAndExistingReferences) {
             if (value.empty()) continue;  // names nothing, draws nothing
             if (ref.kind == RefKind::Sprite)
               EXPECT_TRUE(pack.sprites.contains(value)) << slashed(file) << ": no sprite \"" << value << "\"";
+            else if (ref.kind == RefKind::Sound)
+              EXPECT_TRUE(pack.sounds.contains(value)) << slashed(file) << ": no sound \"" << value << "\"";
             else
               EXPECT_TRUE(engine::ContentFolder::find(value + ".json")) << slashed(file) << ": no template " << value;
           }

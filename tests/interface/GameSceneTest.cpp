@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/FrameDriver.h"
 #include "engine/Runtime.h"
 #include "engine/SortingLayers.h"
@@ -25,6 +26,8 @@ constexpr double kBound = 10.0;  // seconds of game time the run's start may tak
 
 class GameSceneTest : public ::testing::Test {
  protected:
+  engine::RecordingAudioBackend speakers;
+  engine::ScopedAudioBackend sound{speakers};
   engine::Runtime runtime;
   engine::FrameDriver driver{runtime};
   turn::GameController* game = nullptr;
@@ -80,6 +83,17 @@ TEST_F(GameSceneTest, TheExitArrowsDrawBeneathEveryCharacterAndLoot) {
   ASSERT_GT(arrows, 0u);
   ASSERT_LT(firstCovering, list.size()) << "the hero at least is drawn";
   EXPECT_LT(lastArrow, firstCovering);
+}
+
+TEST_F(GameSceneTest, TheGameOverSoundPlaysOnceAtItsOwnPitch) {
+  Start();
+  speakers.clear();
+  game->GameOver({});
+  driver.step();
+  const auto shots = speakers.callsOf(engine::RecordingAudioBackend::Kind::PlayOneShot);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].clip, "GameOver");
+  EXPECT_FLOAT_EQ(shots[0].pitch, 1.0f);
 }
 
 }  // namespace
