@@ -61,13 +61,39 @@ TEST_F(HeroTest, TheStatisticsFollowTheEventsThatReachTheHero) {
   EXPECT_EQ(hero->pacificStages, 1);
 }
 
+TEST_F(HeroTest, TheSkipTurnPromptIsAskedForAtTheTurnStartsOfStagesTwoAndFour) {
+  auto* entity = HeroAt(Board(), 0, 3);
+  controller.controller = false;  // keeps the health prompt out of the calls
+  for (int stage = 1; stage <= 5; ++stage) {
+    controller.calls.clear();
+    game.stage = stage;
+    entity->FireEvent("TurnStart");
+    EXPECT_EQ(controller.calls, stage == 2 || stage == 4 ? Journal{"Tutorial SkipTurn"} : Journal{}) << stage;
+  }
+}
+
+// The spell caster as the interface sees it.
+struct SpellCaster : world::GameComponent, turn::ManaSource {
+  int Mana() const override { return 3; }
+  int ManaMax() const override { return 7; }
+  bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
+};
+
 TEST_F(HeroTest, BoardEventsBecomeTheNotificationsTheInterfaceListensTo) {
   auto* grid = Board();
   auto* entity = HeroAt(grid, 0, 3, 3, 5);
+  entity->object()->addComponent<SpellCaster>();
   std::vector<std::string> heard;
   std::vector<engine::ConnectionId> ids;
-  ids.push_back(turn::Hero::OnHealthPointsChange.connect(
-      [&](int h, int m) { heard.push_back("health " + std::to_string(h) + "/" + std::to_string(m)); }));
+  auto pair = [&](const char* what) {
+    return [&heard, what](int value, int max) {
+      heard.push_back(std::string(what) + " " + std::to_string(value) + "/" + std::to_string(max));
+    };
+  };
+  ids.push_back(turn::Hero::OnHealthPointsChange.connect(pair("health")));
+  ids.push_back(turn::Hero::OnManaChange.connect(pair("mana")));
+  driver.step();  // the hero's first frame tells his mana
+  entity->FireEvent("ManaChange", world::EventArgs(2, 7));
   ids.push_back(turn::Hero::OnActionPointsUsed.connect([&] { heard.push_back("used"); }));
   ids.push_back(turn::Hero::OnCoinsUpdate.connect([&] { heard.push_back("coins"); }));
   ids.push_back(turn::Hero::OnTurnEnd.connect([&] { heard.push_back("turn end"); }));
@@ -76,12 +102,14 @@ TEST_F(HeroTest, BoardEventsBecomeTheNotificationsTheInterfaceListensTo) {
   entity->FireEvent("GainCoins", world::EventArgs(2));
   entity->FireEvent("PickUpCoin");
   entity->FireEvent("TurnEnd");
-  EXPECT_EQ(heard, (std::vector<std::string>{"health 3/5", "used", "coins", "coins", "turn end"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"mana 3/7", "mana 2/7", "health 3/5", "used", "coins", "coins",
+                                              "turn end"}));
   EXPECT_EQ(controller.calls, (Journal{"Tutorial HealthAndMana", "Tutorial Coins"}));
   turn::Hero::OnHealthPointsChange.disconnect(ids[0]);
-  turn::Hero::OnActionPointsUsed.disconnect(ids[1]);
-  turn::Hero::OnCoinsUpdate.disconnect(ids[2]);
-  turn::Hero::OnTurnEnd.disconnect(ids[3]);
+  turn::Hero::OnManaChange.disconnect(ids[1]);
+  turn::Hero::OnActionPointsUsed.disconnect(ids[2]);
+  turn::Hero::OnCoinsUpdate.disconnect(ids[3]);
+  turn::Hero::OnTurnEnd.disconnect(ids[4]);
 }
 
 TEST_F(HeroTest, ACharacterWalkingIntoTheHeroAttacksHimUnlessSomethingReacts) {
