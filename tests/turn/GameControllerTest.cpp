@@ -16,8 +16,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "services/SoundManager.h"
+#include "services/TutorialManager.h"
 #include "services/save/HeroesGamesSaveHelper.h"
+#include "services/save/HeroesScoreSaveHelper.h"
 #include "services/save/SaveHelper.h"
+#include "services/save/TutorialSaveHelper.h"
+#include "support/TempDataFolder.h"
 #include "turn/BoardPlacement.h"
 #include "turn/BossIntroduction.h"
 #include "turn/GameController.h"
@@ -247,7 +253,9 @@ class GameControllerTest : public ::testing::Test {
 // --- a whole turn
 
 TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffered) {
+  const int adFree = services::SaveHelper::NumGamesWithoutAds();
   Start();
+  EXPECT_EQ(services::SaveHelper::NumGamesWithoutAds(), adFree + 1) << "a run without advertisement";
   EXPECT_EQ(game->StageNumber(), 1);
   EXPECT_EQ(hero->CurrentSquare()->Grid(), game->MainGrid());
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
@@ -257,6 +265,26 @@ TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffer
                   "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}),
             (Journal{"game:OnStart", "game:OnCreateHero", "game:OnNewLevel", "hero:HeroGameStart", "hero:TurnStart",
                      "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+}
+
+TEST_F(GameControllerTest, TheMovePromptIsAskedForOneSecondAfterTheFirstTurnStarts) {
+  testsupport::TempDataFolder folder;
+  // The prompts' manager of the interface, with the one prompt asked for here.
+  engine::ConnectionId prompts = turn::GameController::OnStart.connect([] {
+    if (services::TutorialManager::instance) return;
+    auto scene = engine::Template::parse(R"({ "name": "Tutorials", "components": [ { "type": "TutorialManager",
+        "tutorialData": [ { "id": "Move", "messageBubble": "Move" } ] } ],
+        "children": [ { "name": "Move", "active": false } ] })", "tutorials");
+    ASSERT_TRUE(scene);
+    scene->instantiate();
+  });
+  connections.emplace_back(&turn::GameController::OnStart, prompts);
+  Start();
+  EXPECT_FALSE(services::TutorialSaveHelper::WasSeen("Move"));
+  driver.runFor(0.9);
+  EXPECT_FALSE(services::TutorialSaveHelper::WasSeen("Move"));
+  driver.runFor(0.2);
+  EXPECT_TRUE(services::TutorialSaveHelper::WasSeen("Move"));
 }
 
 TEST_F(GameControllerTest, ScriptedTouchesPlayAWholeTurnTheComputerTurnAndTheNextTurnStart) {
@@ -285,6 +313,22 @@ TEST_F(GameControllerTest, ScriptedTouchesPlayAWholeTurnTheComputerTurnAndTheNex
                "game:OnEndIATurn", "hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
   EXPECT_GE(turnStartFrame - turnEndFrame, 2) << "the end of a turn waits 0.03 s";
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+  EXPECT_TRUE(game->HeroCanPlay());
+}
+
+TEST_F(GameControllerTest, TheEndOfTheHerosTurnDoesNotWaitForHisOwnTurnLock) {
+  Start();
+  Computer("test_Dummy");
+  heroScript->on["TurnEnd"] = [this](world::EventArgs*) {
+    hero->LockTurn();
+    return false;
+  };
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return Count("game:OnEndIATurn") == 1; }, 0.5, "the computer turn"));
+  EXPECT_EQ(Count("test_Dummy:Play"), 1);
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << "the points of his next turn";
+  EXPECT_FALSE(game->HeroCanPlay()) << "still locked";
+  hero->UnlockTurn();
   EXPECT_TRUE(game->HeroCanPlay());
 }
 
@@ -421,6 +465,12 @@ TEST_F(GameControllerTest, TheTopRowWithPointsLeftChangesStageAtOnceAndTheHeroKe
   Start();
   HeroToTopRow();
   const int column = hero->CurrentSquare()->ColumnIndex();
+  // A neighbour on the row handed on goes along, in the turn order.
+  world::InGameEntity* neighbour = Computer("test_Neighbour");
+  world::Square* next = game->MainGrid()->Square(column + 1, 0);
+  next->Clear();
+  runtime.destroyPending();
+  ASSERT_TRUE(game->MainGrid()->PlaceInGameEntity(next, neighbour));
   world::GridWorld* first = game->MainGrid();
   heroScript->on["SquareClicked"] = [](world::EventArgs*) { return true; };
   const int games = services::HeroesGamesSaveHelper::NumGames(hero->Id());
@@ -434,14 +484,15 @@ TEST_F(GameControllerTest, TheTopRowWithPointsLeftChangesStageAtOnceAndTheHeroKe
   EXPECT_EQ(hero->CurrentSquare()->ColumnIndex(), column);
   EXPECT_FALSE(game->IsHeroTurn()) << "the boards slide";
   EXPECT_EQ(Count("game:OnNewLevel"), 1) << "raised when the board is built";
-  EXPECT_EQ(Count("hero:OnNewLevel"), 0) << "fired when the slide ends";
+  EXPECT_EQ(Count("hero:OnNewLevel") + Count("test_Neighbour:OnNewLevel"), 0) << "fired when the slide ends";
 
   driver.runFor(0.55);
   EXPECT_FALSE(game->HeroCanPlay());
   ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, 0.1, "the end of the 0.6 s slide"));
   EXPECT_EQ(HeroPoints()->ActionPoints(), 2);
-  EXPECT_EQ(Only({"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart", "hero:TurnEnd", "hero:TurnStart"}),
-            (Journal{"game:OnNewLevel", "hero:OnNewLevel", "hero:ActionStart"}))
+  EXPECT_EQ(Only({"game:OnNewLevel", "hero:OnNewLevel", "test_Neighbour:OnNewLevel", "hero:ActionStart",
+                  "hero:TurnEnd", "hero:TurnStart"}),
+            (Journal{"game:OnNewLevel", "hero:OnNewLevel", "test_Neighbour:OnNewLevel", "hero:ActionStart"}))
       << "a stage change does not end the turn";
 }
 
@@ -694,6 +745,44 @@ TEST_F(GameControllerTest, ADeathWithoutTheOfferEndsTheRunAndTheDefeatFollowsTwo
   EXPECT_EQ(SinceTheDeath({"hero:TurnStart", "hero:ActionStart"}), Journal{})
       << "the end of the computer turn starts nothing";
   EXPECT_FALSE(game->HeroCanPlay());
+}
+
+TEST_F(GameControllerTest, TheGameOverSavesTheBestScoreAndTheHomeMusicFollowsTheDefeat) {
+  testsupport::TempDataFolder folder;
+  Start();
+  Killer();
+  RecordScreens();
+  draws.scripted = {60};
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return game->IsGameOver(); }, kBound, "the game over"));
+  const int score = hero->object()->getComponent<turn::Hero>()->GetScore();
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(services::HeroesScoreSaveHelper::BestScore(hero->Id()), score);
+
+  auto music = [] {
+    const auto& clip = services::SoundManager::instance->MusicSource().clip;
+    return clip ? clip->id : "";
+  };
+  ASSERT_NE(services::SoundManager::instance, nullptr);
+  ASSERT_TRUE(driver.runUntil([this] { return defeatShown > 0; }, kBound, "the defeat screen"));
+  EXPECT_NE(music(), "HomeMusic") << "the run's music fades out first";
+  EXPECT_TRUE(driver.runUntil([&] { return music() == "HomeMusic"; }, kBound, "the home music"));
+}
+
+TEST_F(GameControllerTest, ARunIsCountedOnceWhenStageOneIsLeftAndNeverOnLaterStages) {
+  for (int deathStage : {2, 3}) {
+    SCOPED_TRACE(deathStage);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const int games = services::HeroesGamesSaveHelper::NumGames(hero->Id());
+    while (game->StageNumber() < deathStage) ASSERT_NO_FATAL_FAILURE(NextStage());
+    EXPECT_EQ(services::HeroesGamesSaveHelper::NumGames(hero->Id()), games + 1);
+    ClearComputerCharacters();
+    Killer();
+    draws.scripted = {60};
+    game->HeroUseAction(HeroPoints()->ActionPoints());
+    ASSERT_TRUE(driver.runUntil([this] { return game->IsGameOver(); }, kBound, "the game over"));
+    EXPECT_EQ(services::HeroesGamesSaveHelper::NumGames(hero->Id()), games + 1) << "a death on a later stage";
+  }
 }
 
 TEST_F(GameControllerTest, AnOfferHidesTheHeroOpensTheReviveScreenAfterOnePointTwoSecondsAndARefusalEndsTheRun) {
