@@ -136,18 +136,23 @@ TEST_F(BrainTest, AGoToGoalEndsOnItsSquareAndAnAggressiveOneAttacksWhenItCannotW
   goal->SetTarget(grid->Square(3, 3));
   EXPECT_FALSE(goal->Finished());
 
-  Proposes(e, "AttackAction");
-  ScriptOf(e)->on["AttackAction"] = [this, e](world::EventArgs* args) {
+  bool attacksLand = false;
+  ScriptOf(e)->on["AttackAction"] = [this, e, &attacksLand](world::EventArgs* args) {
     auto* target = args->get<world::InGameEntity>(2);
-    args->get<turn::WeightedActionList>(0)->Add({1, [this, target] {
+    args->get<turn::WeightedActionList>(0)->Add({1, [this, target, &attacksLand] {
                                                    carriedOut.push_back("attack " + target->Id());
-                                                   return true;
+                                                   return attacksLand;
                                                  }});
     EXPECT_EQ(args->get<world::InGameEntity>(1), e);
     return false;
   };
   EXPECT_FALSE(goal->TakeAction());  // no legs, and not aggressive
+  EXPECT_TRUE(carriedOut.empty());
   goal->EnableAgressiveness(true);
+  EXPECT_FALSE(goal->TakeAction()) << "every attack missed";
+  EXPECT_EQ(carriedOut, (Journal{"attack " + other->Id()})) << "everyone is tried but the walker itself";
+  carriedOut.clear();
+  attacksLand = true;
   EXPECT_TRUE(goal->TakeAction());
   EXPECT_EQ(carriedOut, (Journal{"attack " + other->Id()}));
 }
@@ -233,21 +238,23 @@ TEST_F(BrainTest, IdlingHuntersSometimesPickANewTargetButNeverThemselvesOrAFrien
   auto* grid = Board(4, 4);
   auto* hunter = Computer(grid, 0, 0, {"forest_Hunter"});
   Computer(grid, 1, 0, {"forest_Friend"});
-  auto* other = Computer(grid, 2, 0, {"forest_Other"});
+  Computer(grid, 2, 0, {"forest_Other"});
   hunter->object()->getComponent<turn::PNJ>()->friendlyTypes = {"forest_Friend"};
   auto* goal = Hunter(hunter, false, false);
+  ASSERT_EQ(Ids(grid->Characters()), (std::vector<std::string>{"forest_Hunter", "forest_Friend", "forest_Other"}));
   struct Case {
     float draw;
-    int picked;
-    bool targeted;
+    int picked;  // in the board's list of characters
+    std::vector<std::string> targets;
   };
   // Aggressivity 50: a draw below 5 picks one of the board's characters.
-  for (const auto& c : std::vector<Case>{{5.0f, -1, false}, {4.9f, 0, false}, {4.9f, 1, false}, {0.0f, 2, true}}) {
+  for (const auto& c : std::vector<Case>{
+           {5.0f, -1, {}}, {4.9f, 0, {}}, {4.9f, 1, {}}, {0.0f, 2, {"forest_Other"}}}) {
     testsupport::ScriptedRandom random;
     random.floats = {c.draw};
     if (c.picked >= 0) random.ints = {c.picked};
     EXPECT_FALSE(goal->TakeAction());  // nothing proposes anything
-    EXPECT_EQ(goal->Targets(other), c.targeted) << c.draw << " " << c.picked;
+    EXPECT_EQ(Ids(goal->Targets()), c.targets) << c.draw << " " << c.picked;
   }
 }
 

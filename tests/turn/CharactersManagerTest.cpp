@@ -83,6 +83,23 @@ TEST_F(CharactersManagerTest, ATurnInWhichNothingMovesEndsAtOnce) {
   EXPECT_EQ(controller.calls, Journal{"EndIATurn"});
 }
 
+TEST_F(CharactersManagerTest, ACharacterThatNeverRunsOutOfPointsIsCutShortAfterFiftyActions) {
+  auto* grid = Board();
+  Computer(grid, 0, 0, {"forest_Calm", 1});
+  auto* endless = Computer(grid, 1, 0, {"forest_Endless", 1});
+  ScriptOf(endless)->on["Play"] = [endless](world::EventArgs*) {
+    CharacterOf(endless)->GainActionPoints(1);
+    return true;
+  };
+  journal.clear();
+  engine::LogCapture log;
+  manager->PlayTurn();
+  EXPECT_EQ(Only("forest_Endless:Play").size(), 50u);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "forest_Endless"));
+  EXPECT_EQ(Only("forest_Calm:Play").size(), 1u) << "the turn goes on with the others";
+  EXPECT_EQ(controller.calls, Journal{"EndIATurn"});
+}
+
 TEST_F(CharactersManagerTest, TheTurnWaitsForTheHerosMovesAndACharactersTurnLockButNotTheHerosLock) {
   auto* grid = Board(4, 6);
   auto* hero = HeroAt(grid, 3, 0);
