@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Loot : world::GameComponent, world::LootRole {
   std::string LootType() const override { return type; }
 };
 struct Surface : world::GameComponent, world::SurfaceRole {
+  bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
+};
+struct Depositable : world::GameComponent, world::DepositableRole {
   bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
 };
 struct Destroyable : world::GameComponent, world::DestroyableRole {
@@ -106,6 +110,7 @@ struct FakeContext : world::GameContext {
   Journal calls;
   std::function<world::InGameEntity*(const std::string&, world::Square*)> spawn;
   std::function<world::InGameEntity*(const std::string&, world::Square*)> drop;
+  std::map<std::string, std::shared_ptr<const engine::Template>> lootTemplates;
 
   world::InGameEntity* Hero() override { return hero; }
   int StageNumber() override { return stage; }
@@ -125,6 +130,10 @@ struct FakeContext : world::GameContext {
   world::InGameEntity* DropLoot(const std::string& id, world::Square* square, bool animated, world::SeededRandom*) override {
     calls.push_back("DropLoot " + id + (animated ? " animated" : ""));
     return drop ? drop(id, square) : nullptr;
+  }
+  std::shared_ptr<const engine::Template> LootTemplate(const std::string& id) override {
+    auto found = lootTemplates.find(id);
+    return found == lootTemplates.end() ? nullptr : found->second;
   }
   void PlayGameSound(const std::string& id) override { calls.push_back("Sound " + id); }
   void Discover(const std::string& id) override { calls.push_back("Discover " + id); }

@@ -170,14 +170,18 @@ TEST_F(GridWorldTest, RepairClearsAWayToTheTopRow) {
   EXPECT_LT(rocks, 6);
 }
 
-TEST_F(GridWorldTest, RepairGivesUpOnAnUnalterableWall) {
-  auto* grid = walledBoard(3, {"TestUnalterable"});
+TEST_F(GridWorldTest, RepairGivesUpOnAnUnalterableWallAndNeverClearsTheBottomRow) {
+  auto* grid = walledBoard(6, {"TestUnalterable"});
+  // The hero's neighbours on the bottom row could be cleared, but that row is never touched.
+  element("forest_Stone");
+  for (int c : {1, 3}) grid->PlaceElement(grid->Square(c, 7), "forest_Stone");
   engine::LogCapture capture;
   grid->CheckGrid();
   EXPECT_EQ(grid->NumChecks(), 1001);
   EXPECT_EQ(capture.count(engine::LogLevel::Error), 1);
   EXPECT_TRUE(capture.contains(engine::LogLevel::Error, "CheckGrid problem"));
-  for (int c = 0; c < 6; ++c) EXPECT_NE(grid->Square(c, 3)->Element(), nullptr);
+  for (int c = 0; c < 6; ++c) EXPECT_NE(grid->Square(c, 6)->Element(), nullptr);
+  for (int c : {1, 3}) EXPECT_NE(grid->Square(c, 7)->Element(), nullptr) << c;
 }
 
 TEST_F(GridWorldTest, RepairLeavesAwardStagesAndWaysThroughAlone) {
@@ -199,6 +203,8 @@ TEST_F(GridWorldTest, TheTopRowIsHandedToTheNextBoard) {
   auto* rock = place(old, 0, 0, "forest_Rock");
   auto* grass = place(old, 1, 0, "forest_Grass", {1, 1}, true);
   auto* h = hero(old, 2, 0);
+  auto* sword = place<Loot>(old, 3, 0, "base_Sword");
+  auto* puddle = place<Surface>(old, 4, 0, "base_Puddle");
   old->GenerateDirectionalSigns();
   old->GenerateDirectionalSigns();
   int signs = 0;
@@ -224,7 +230,37 @@ TEST_F(GridWorldTest, TheTopRowIsHandedToTheNextBoard) {
   EXPECT_EQ(h->SortingOrder(), 70);
   EXPECT_EQ(rock->SortingOrder(), 70);
   EXPECT_EQ(grass->SortingOrder(), 1);
+  EXPECT_EQ(sword->SortingOrder(), 70);
+  EXPECT_EQ(puddle->SortingOrder(), 0) << "a surface keeps its order";
   EXPECT_EQ(h->CurrentSquare()->Grid(), next);
+}
+
+TEST_F(GridWorldTest, LootAndSurfacesArePlacedOnlyWhereTheirSlotIsFree) {
+  auto* grid = board();
+  context.lootTemplates["base_Coin"] = boardTemplate("base_Coin", true, {"TestLoot"});
+  surfaces->prefabsById["forest_Grass"] = boardTemplate("forest_Grass", true, {"TestSurface"});
+  const struct {
+    const char* id;
+    std::function<engine::Object*(Square*)> place;
+    std::function<InGameEntity*(Square*)> slot;
+  } cases[] = {
+      {"base_Coin", [grid](Square* s) { return grid->PlaceLoot(s, "base_Coin"); }, [](Square* s) { return s->Loot(); }},
+      {"forest_Grass", [grid](Square* s) { return grid->PlaceSurface(s, "forest_Grass"); },
+       [](Square* s) { return s->Surface(); }},
+  };
+  for (const auto& c : cases) {
+    Square* s = grid->Square(1, 1);
+    engine::Object* first = c.place(s);
+    ASSERT_NE(first, nullptr) << c.id;
+    EXPECT_EQ(c.slot(s), first->getComponent<InGameEntity>()) << c.id;
+    EXPECT_EQ(c.place(s), nullptr) << c.id << ": the slot is taken";
+    EXPECT_EQ(c.slot(s), first->getComponent<InGameEntity>()) << c.id;
+    int made = 0;
+    for (auto* child : s->object()->children()) made += child->getComponent<InGameEntity>() != nullptr;
+    EXPECT_EQ(made, 1) << c.id << ": nothing made for the taken slot";
+    s->Clear();
+    runtime.destroyPending();
+  }
 }
 
 TEST_F(GridWorldTest, TheOldBoardFadesOutThenGoes) {

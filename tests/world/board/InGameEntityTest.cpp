@@ -89,8 +89,11 @@ TEST_F(InGameEntityTest, AHeroStepFiresEventsPlaysSoundsAndStomps) {
   auto* h = hero(grid, 2, 7);
   auto* puddle = entity<Surface>("base_Puddle");
   grid->PlaceInGameEntity(grid->Square(2, 6), puddle);
-  Journal journal, puddleSees;
+  auto* left = entity<Surface>("base_Puddle");
+  grid->PlaceInGameEntity(grid->Square(2, 7), left);
+  Journal journal, puddleSees, leftSees;
   log(puddle, puddleSees);
+  log(left, leftSees);
   log(h, journal)->action = [&](const std::string& id) { journal.push_back("  animated " + std::to_string(h->IsAnimated())); (void)id; };
   context.calls.clear();
 
@@ -101,6 +104,7 @@ TEST_F(InGameEntityTest, AHeroStepFiresEventsPlaysSoundsAndStomps) {
                               "  animated 1", "IgnoreSurface", "  animated 1", "OnMoveFinish", "  animated 0", "AfterMoveFinish", "  animated 0"}));
   EXPECT_EQ(context.calls, (Journal{"Sound Move", "Sound Move"}));
   EXPECT_EQ(puddleSees, (Journal{"SquareIsStomped"}));
+  EXPECT_EQ(leftSees, Journal{}) << "the start square is not stomped";
   EXPECT_EQ(h->object()->parent(), grid->Square(2, 6)->object());
   EXPECT_EQ(h->object()->worldPosition(), grid->Square(2, 6)->object()->worldPosition());
   EXPECT_EQ(h->SortingOrder(), 61) << "a finished move sets 10 x row + 1";

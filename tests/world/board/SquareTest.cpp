@@ -117,7 +117,9 @@ TEST_F(SquareTest, ALyingLootLightsItsSquareByRarity) {
   auto* grid = board();
   auto light = std::make_shared<engine::Template>(
       nlohmann::json::parse(R"({"name": "LootLight", "components": [{"type": "ParticleSystem"}, {"type": "LootLight",
-        "subParticleSystem": "Glow", "banalLight": {"color": "#808080ff"}, "unusualLight": {"color": "#0000ff80"}}],
+        "subParticleSystem": "Glow", "banalLight": {"color": "#808080ff"}, "unusualLight": {"color": "#0000ff80"},
+        "extraodinaryLight": {"color": "#00ff00ff"}, "fabledLight": {"color": "#ff0000ff"},
+        "runicLight": {"color": "#ff00ffff"}}],
         "children": [{"name": "Glow", "components": [{"type": "ParticleSystem"}]}]})"),
       "LootLight", "test");
   Square* s = grid->Square(2, 2);
@@ -141,9 +143,17 @@ TEST_F(SquareTest, ALyingLootLightsItsSquareByRarity) {
   EXPECT_EQ(s->LightObject(), nullptr) << "a collectible has no light";
   EXPECT_TRUE(first->destroyRequested()) << "the previous light goes";
 
-  role->rarity = RarityLevel::UNAVAILABLE;
-  s->SetLoot(loot);
-  EXPECT_EQ(s->LightObject()->getComponent<LootLight>()->StartColor(), (engine::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+  const engine::Color grey{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1};
+  for (auto [rarity, colour] : std::vector<std::pair<RarityLevel, engine::Color>>{
+           {RarityLevel::BANAL, grey},
+           {RarityLevel::EXTRAORDINARY, {0, 1, 0, 1}},
+           {RarityLevel::FABLED, {1, 0, 0, 1}},
+           {RarityLevel::RUNIC, {1, 0, 1, 1}},
+           {RarityLevel::UNAVAILABLE, grey}}) {
+    role->rarity = rarity;
+    s->SetLoot(loot);
+    EXPECT_EQ(s->LightObject()->getComponent<LootLight>()->StartColor(), colour) << static_cast<int>(rarity);
+  }
   engine::Object* second = s->LightObject();
   s->SetLoot(nullptr);
   EXPECT_TRUE(second->destroyRequested());
@@ -199,14 +209,19 @@ TEST_F(SquareTest, ClearDestroysEveryOccupantButKeepsTheReservation) {
   auto* rock = entity("forest_Rock");
   auto* goblin = entity<Character>("forest_Goblin");
   auto* puddle = entity<Surface>("base_Puddle");
-  for (auto* e : {rock, goblin, puddle}) grid->PlaceInGameEntity(s, e);
+  auto* sword = entity<Loot>("base_Sword");
+  auto* bomb = entity<Depositable>("base_Bomb");
+  for (auto* e : {rock, goblin, puddle, sword, bomb}) grid->PlaceInGameEntity(s, e);
+  ASSERT_EQ(s->Depositable(), bomb);
   s->SetIsReservedForALoot(true);
   s->ShowIcon("Exclamation");
   s->Clear();
-  for (auto* e : {rock, goblin, puddle}) EXPECT_TRUE(e->object()->destroyRequested()) << e->Id();
+  for (auto* e : {rock, goblin, puddle, sword, bomb}) EXPECT_TRUE(e->object()->destroyRequested()) << e->Id();
   EXPECT_EQ(s->Element(), nullptr);
   EXPECT_EQ(s->Character(), nullptr);
   EXPECT_EQ(s->Surface(), nullptr);
+  EXPECT_EQ(s->Loot(), nullptr);
+  EXPECT_EQ(s->Depositable(), nullptr);
   EXPECT_TRUE(s->IsReservedForALoot());
   EXPECT_FALSE(s->IconShown());
 }
