@@ -1,12 +1,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/BotPlayer.h"
+#include "app/OptionChecks.h"
 #include "app/SimCommand.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -70,25 +73,42 @@ Outcome playInChild(std::uint64_t seed, int index, int maxTurns) {
   }
 }
 
-int runBot(const std::vector<std::string>& arguments) {
-  std::string runs = "1", seed = "1", maxTurns = "200";
-  if (!readOptions(arguments, {{"--runs", &runs}, {"--seed", &seed}, {"--max-turns", &maxTurns}})) return 2;
-  int count = std::stoi(runs), crashes = 0, hangs = 0, violations = 0;
-  for (int i = 1; i <= count; ++i) {
-    switch (playInChild(std::stoull(seed), i, std::stoi(maxTurns))) {
-      case Outcome::Crashed: ++crashes; break;
-      case Outcome::Hung: ++hangs; break;
-      case Outcome::Violated: ++violations; break;
-      case Outcome::Fine: break;
-    }
+class BotCommand : public SimCommand {
+ public:
+  void defineOptions(CLI::App& command) override {
+    command.add_option("--runs", runs_, "how many runs to play")->check(wholeNumber(0, kMostRuns))->type_name("N")
+        ->capture_default_str();
+    command.add_option("--seed", seed_, "the session seed: the same seed plays the same runs")
+        ->check(wholeNumber(0, INT64_MAX))->type_name("S")->capture_default_str();
+    command.add_option("--max-turns", maxTurns_, "hero turns a run plays at most")
+        ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
   }
-  std::cout << count << " runs, " << crashes << " crashes, " << hangs << " hangs, " << violations
-            << " invariant violations\n";
-  return crashes + hangs + violations == 0 ? 0 : 1;
-}
 
-SimCommandRegistration registration({"bot", "[--runs N] [--seed S] [--max-turns T]",
-                                      "play runs with a seeded random-touch player and check invariants", runBot});
+  int run() override {
+    int crashes = 0, hangs = 0, violations = 0;
+    for (int i = 1; i <= runs_; ++i) {
+      switch (playInChild(seed_, i, maxTurns_)) {
+        case Outcome::Crashed: ++crashes; break;
+        case Outcome::Hung: ++hangs; break;
+        case Outcome::Violated: ++violations; break;
+        case Outcome::Fine: break;
+      }
+    }
+    std::cout << runs_ << " runs, " << crashes << " crashes, " << hangs << " hangs, " << violations
+              << " invariant violations\n";
+    return crashes + hangs + violations == 0 ? 0 : 1;
+  }
+
+ private:
+  static constexpr int kMostRuns = 1000000;
+  static constexpr int kMostTurns = 1000000;
+  int runs_ = 1;
+  std::uint64_t seed_ = 1;
+  int maxTurns_ = 200;
+};
+
+const SimCommandRegistration<BotCommand> registration(
+    "bot", "play runs with a seeded random-touch player and check invariants");
 
 }  // namespace
 }  // namespace app

@@ -1,9 +1,11 @@
-
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 
+#include "app/OptionChecks.h"
 #include "app/SimCommand.h"
 #include "engine/Runtime.h"
 #include "turn/TurnComponents.h"
@@ -13,73 +15,30 @@
 #include "world/level/HeadlessStages.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
-#include "world/level/SplitText.h"
 
 namespace app {
 
 namespace {
 
-struct Options {
-  int32_t envSeed = 0;
-  int32_t levelSeed = 0;
-  int first = 1;
-  int last = 24;
-  std::string hero = "base_SimpleAdventurer";
-  std::string boxes = "Base,Forest";
-  std::string bosses = "forest_BossTroll";
-  std::vector<int> bossDeaths;
-};
-
-std::optional<int32_t> parseInt(const std::string& text) {
-  int32_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// N (stages 1 to N) or FIRST-LAST, from 1 on.
+std::optional<std::pair<int, int>> parseStageRange(const std::string& text) {
+  auto number = [](const std::string& piece) -> std::optional<int> {
+    int value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
+    return value;
+  };
+  auto dash = text.find('-', 1);
+  auto first = dash == std::string::npos ? std::optional<int>(1) : number(text.substr(0, dash));
+  auto last = number(dash == std::string::npos ? text : text.substr(dash + 1));
+  if (!first || !last || *first < 1 || *last < *first) return std::nullopt;
+  return std::pair{*first, *last};
 }
 
-std::optional<Options> parse(const std::vector<std::string>& arguments) {
-  std::string seeds, stages = "1-24", deaths, hero = "base_SimpleAdventurer", boxes = "Base,Forest",
-                     bosses = "forest_BossTroll";
-  if (!readOptions(arguments, {{"--seeds", &seeds}, {"--stages", &stages}, {"--boss-deaths", &deaths},
-                               {"--hero", &hero}, {"--boxes", &boxes}, {"--bosses", &bosses}}))
-    return std::nullopt;
-  Options options;
-  options.hero = hero;
-  options.boxes = boxes;
-  options.bosses = bosses;
-
-  auto pieces = world::SplitText(seeds, ',');
-  auto env = pieces.size() == 2 ? parseInt(pieces[0]) : std::nullopt;
-  auto level = pieces.size() == 2 ? parseInt(pieces[1]) : std::nullopt;
-  if (!env || !level) {
-    std::cerr << "catalogue: --seeds takes ENV,LEVEL (two integers)\n";
-    return std::nullopt;
-  }
-  options.envSeed = *env;
-  options.levelSeed = *level;
-
-  // N (stages 1 to N) or FIRST-LAST
-  auto dash = stages.find('-', 1);
-  auto first = dash == std::string::npos ? std::optional<int32_t>(1) : parseInt(stages.substr(0, dash));
-  auto last = parseInt(dash == std::string::npos ? stages : stages.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last < *first) {
-    std::cerr << "catalogue: --stages takes N or FIRST-LAST, from 1 on\n";
-    return std::nullopt;
-  }
-  options.first = *first;
-  options.last = *last;
-
-  if (!deaths.empty()) {
-    for (const auto& piece : world::SplitText(deaths, ',')) {
-      auto stage = parseInt(piece);
-      if (!stage) {
-        std::cerr << "catalogue: --boss-deaths takes stage numbers joined by \",\"\n";
-        return std::nullopt;
-      }
-      options.bossDeaths.push_back(*stage);
-    }
-  }
-  return options;
+std::string joined(const std::vector<std::string>& pieces) {
+  std::string text;
+  for (const auto& piece : pieces) text += (text.empty() ? "" : ",") + piece;
+  return text;
 }
 
 std::string token(const world::Square* square) {
@@ -104,29 +63,53 @@ void printStage(std::ostream& out, int stage, const world::LevelManager& manager
   }
 }
 
-int RunCatalogue(const std::vector<std::string>& arguments) {
-  auto options = parse(arguments);
-  if (!options) return 2;
-  engine::Runtime runtime;
-  turn::registerTurnComponents();
-  world::HeadlessStages stages({options->envSeed, options->levelSeed, options->hero, options->boxes,
-                                options->bosses});
-  if (!stages.Ready()) return 1;
-  for (int stage = 1; stage <= options->last; ++stage) {
-    stages.NextStage();
-    if (stage >= options->first) printStage(std::cout, stage, stages.Manager(), stages.Board());
-    if (std::count(options->bossDeaths.begin(), options->bossDeaths.end(), stage)) stages.BossWin();
+class CatalogueCommand : public SimCommand {
+ public:
+  void defineOptions(CLI::App& command) override {
+    command.add_option("--seeds", seeds_, "the environment and level-generation seeds")
+        ->required()->delimiter(',')->expected(2)->check(wholeNumber(INT32_MIN, INT32_MAX))
+        ->option_text("ENV,LEVEL");
+    command.add_option("--stages", stages_, "the stages to print: N (1 to N) or FIRST-LAST")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+              return parseStageRange(text) ? std::string() : "takes N or FIRST-LAST, from 1 on, not \"" + text + "\"";
+            },
+            "", "stage range"))
+        ->option_text("N|FIRST-LAST (default 1-24)");
+    command.add_option("--boss-deaths", bossDeaths_, "stages after which the boss counts as beaten")
+        ->delimiter(',')->check(wholeNumber(1, INT32_MAX))->option_text("STAGE,...");
+    command.add_option("--hero", hero_, "the hero's character id")->option_text("ID (default base_SimpleAdventurer)");
+    command.add_option("--boxes", boxes_, "the content boxes of the run")->delimiter(',')
+        ->option_text("BOX,... (default Base,Forest)");
+    command.add_option("--bosses", bosses_, "the boss ids of the run")->delimiter(',')
+        ->option_text("ID,... (default forest_BossTroll)");
   }
-  return 0;
-}
 
-const SimCommandRegistration registration({
-    "catalogue",
-    "--seeds ENV,LEVEL [--stages N|FIRST-LAST] [--boss-deaths STAGE,...] [--hero ID] "
-    "[--boxes BOX,...] [--bosses ID,...]",
-    "prints each stage the seeds give: its number, environment and template, then its board",
-    RunCatalogue,
-});
+  int run() override {
+    auto [first, last] = *parseStageRange(stages_);
+    engine::Runtime runtime;
+    turn::registerTurnComponents();
+    world::HeadlessStages stages({seeds_[0], seeds_[1], hero_, joined(boxes_), joined(bosses_)});
+    if (!stages.Ready()) return 1;
+    for (int stage = 1; stage <= last; ++stage) {
+      stages.NextStage();
+      if (stage >= first) printStage(std::cout, stage, stages.Manager(), stages.Board());
+      if (std::count(bossDeaths_.begin(), bossDeaths_.end(), stage)) stages.BossWin();
+    }
+    return 0;
+  }
+
+ private:
+  std::vector<int32_t> seeds_;
+  std::string stages_ = "1-24";
+  std::vector<int> bossDeaths_;
+  std::string hero_ = "base_SimpleAdventurer";
+  std::vector<std::string> boxes_ = {"Base", "Forest"};
+  std::vector<std::string> bosses_ = {"forest_BossTroll"};
+};
+
+const SimCommandRegistration<CatalogueCommand> registration(
+    "catalogue", "print each stage the seeds give: its number, environment and template, then its board");
 
 }  // namespace
 

@@ -1,7 +1,11 @@
+#include <CLI/CLI.hpp>
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/BotPlayer.h"
+#include "app/OptionChecks.h"
 #include "app/SimCommand.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Runtime.h"
@@ -10,27 +14,37 @@ namespace app {
 
 namespace {
 
-int runSnapshot(const std::vector<std::string>& arguments) {
-  std::string out, seeds = "1,1", turns = "0";
-  if (!readOptions(arguments, {{"--out", &out}, {"--seeds", &seeds}, {"--turns", &turns}})) return 2;
-  auto comma = seeds.find(',');
-  if (out.empty() || comma == std::string::npos) {
-    std::cerr << "upward-sim snapshot: --out FILE.png is needed, and --seeds is ENV,LEVEL\n";
-    return 2;
+class SnapshotCommand : public SimCommand {
+ public:
+  void defineOptions(CLI::App& command) override {
+    command.add_option("--out", out_, "the PNG file to write")->required()->option_text("FILE.png");
+    command.add_option("--seeds", seeds_, "the environment and level-generation seeds")
+        ->delimiter(',')->expected(2)->check(wholeNumber(INT32_MIN, INT32_MAX))->option_text("ENV,LEVEL (default 1,1)");
+    command.add_option("--turns", turns_, "hero turns the bot plays before the frame")
+        ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
   }
-  engine::Runtime runtime;
-  BotPlayer bot(1, std::stoi(turns));
-  bot.setRunSeeds(std::stoi(seeds.substr(0, comma)), std::stoi(seeds.substr(comma + 1)));
-  BotRunResult result = bot.play(runtime);
-  engine::HeadlessRenderer renderer(540, 960);
-  renderer.drawScene(runtime);
-  if (!renderer.savePng(out)) return 1;
-  std::cout << "snapshot after " << result.turns << " turns, stage " << result.stages << ": " << out << "\n";
-  return 0;
-}
 
-SimCommandRegistration registration({"snapshot", "--out FILE.png [--seeds ENV,LEVEL] [--turns T]",
-                                      "write one rendered frame of a game after T bot turns", runSnapshot});
+  int run() override {
+    engine::Runtime runtime;
+    BotPlayer bot(1, turns_);
+    bot.setRunSeeds(seeds_[0], seeds_[1]);
+    BotRunResult result = bot.play(runtime);
+    engine::HeadlessRenderer renderer(540, 960);
+    renderer.drawScene(runtime);
+    if (!renderer.savePng(out_)) return 1;
+    std::cout << "snapshot after " << result.turns << " turns, stage " << result.stages << ": " << out_ << "\n";
+    return 0;
+  }
+
+ private:
+  static constexpr int kMostTurns = 1000000;
+  std::string out_;
+  std::vector<int32_t> seeds_ = {1, 1};
+  int turns_ = 0;
+};
+
+const SimCommandRegistration<SnapshotCommand> registration("snapshot",
+                                                           "write one rendered frame of a game after T bot turns");
 
 }  // namespace
 }  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <cstdint>
+
+namespace app {
+
+// Checks for upward-sim's options, so a wrong value is one clear line instead of a crash.
+
+// A whole number from `least` to `most`, written in decimal.
+CLI::Validator wholeNumber(std::int64_t least, std::int64_t most);
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/SimProgram.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+using testsupport::lineCount;
+using testsupport::runSim;
+
+struct BadLine {
+  std::vector<std::string> arguments;
+  std::string named;  // what the one line of error must name
+};
+
+// A wrong option never aborts: one line names it and the exit status says so.
+TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
+  const std::vector<BadLine> cases = {
+      {{"bot", "--runs", "abc"}, "--runs"},
+      {{"bot", "--seed", "abc"}, "--seed"},
+      {{"bot", "--seed", "-1"}, "--seed"},
+      {{"bot", "--max-turns", "1.5"}, "--max-turns"},
+      {{"bot", "--runs"}, "--runs"},
+      {{"bot", "--laps", "3"}, "--laps"},
+      {{"snapshot", "--out", "x.png", "--turns", "x"}, "--turns"},
+      {{"snapshot", "--turns", "2"}, "--out"},
+      {{"snapshot", "--out", "x.png", "--seeds", "1"}, "--seeds"},
+      {{"catalogue", "--seeds", "1,x"}, "--seeds"},
+      {{"catalogue", "--seeds", "1,2,3"}, "--seeds"},
+      {{"catalogue"}, "--seeds"},
+      {{"catalogue", "--seeds", "1,2", "--stages", "5-3"}, "--stages"},
+      {{"catalogue", "--seeds", "1,2", "--boss-deaths", "12,z"}, "--boss-deaths"},
+      {{"fly"}, "fly"},
+      {{}, "command"},
+  };
+  for (const auto& c : cases) {
+    auto outcome = runSim(c.arguments);
+    std::string line = c.arguments.empty() ? "(nothing)" : c.arguments[0] + " " + c.named;
+    EXPECT_TRUE(outcome.exited) << line << " ended by signal " << outcome.status;
+    EXPECT_EQ(outcome.status, 2) << line;
+    EXPECT_EQ(lineCount(outcome.err), 1) << line << ": " << outcome.err;
+    EXPECT_NE(outcome.err.find(c.named), std::string::npos) << line << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, "") << line;
+  }
+}
+
+TEST(SimCommandLine, EveryCommandDescribesItsOptions) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"bot", {"--runs", "--seed", "--max-turns", "--data-dir"}},
+      {"catalogue", {"--seeds", "--stages", "--boss-deaths", "--hero", "--boxes", "--bosses", "--data-dir"}},
+      {"snapshot", {"--out", "--seeds", "--turns", "--data-dir"}},
+  };
+  for (const auto& [command, options] : cases) {
+    auto outcome = runSim({command, "--help"});
+    EXPECT_EQ(outcome.status, 0) << command;
+    EXPECT_NE(outcome.out.find("Usage: upward-sim " + command), std::string::npos) << outcome.out;
+    for (const auto& option : options) EXPECT_NE(outcome.out.find(option), std::string::npos) << command << " " << option;
+  }
+  auto whole = runSim({"--help"});
+  EXPECT_EQ(whole.status, 0);
+  for (const char* command : {"bot", "catalogue", "snapshot"}) EXPECT_NE(whole.out.find(command), std::string::npos);
+}
+
+// --data-dir chooses the folder the game keeps its files in, over $UPWARD_DATA_DIR, before
+// or after the command.
+TEST(SimCommandLine, TheDataFolderOptionWinsOverTheEnvironment) {
+  testsupport::TempDataFolder fromEnvironment, fromOption;
+  testsupport::ScopedEnvironment environment({{"UPWARD_DATA_DIR", fromEnvironment.path().string()}});
+  for (bool first : {true, false}) {
+    std::filesystem::remove_all(fromOption.path());
+    std::vector<std::string> arguments = {"bot", "--runs", "1", "--max-turns", "1"};
+    auto at = first ? arguments.begin() : arguments.end();
+    arguments.insert(at, {"--data-dir", fromOption.path().string()});
+    auto outcome = runSim(arguments);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(std::filesystem::exists(fromOption.path())) << (first ? "before" : "after") << " the command";
+    EXPECT_FALSE(std::filesystem::is_empty(fromOption.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(fromEnvironment.path()));
+  }
+}
+
+TEST(SimCommandLine, ASnapshotOfNoTurnIsAfterZeroTurns) {
+  testsupport::TempDataFolder folder;
+  auto file = (folder.path() / "frame.png").string();
+  auto outcome = runSim({"snapshot", "--out", file, "--turns", "0", "--data-dir", folder.path().string()});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("after 0 turns"), std::string::npos) << outcome.out;
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
