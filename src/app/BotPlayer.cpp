@@ -174,6 +174,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     }
   }
   if (auto* controller = turn::GameController::instance()) result.stages = controller->StageNumber();
+  result.started = turns > 0;
   // The turn the run stopped in was not played to its end.
   result.turns = std::max(0, turns - 1);
   return result;

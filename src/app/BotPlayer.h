@@ -14,7 +14,8 @@ struct BotRunResult {
   int envSeed = 0;
   int levelSeed = 0;
   int stages = 0;
-  int turns = 0;  // hero turns played to their end
+  bool started = false;  // the hero's first turn began
+  int turns = 0;         // hero turns played to their end
   std::string ending;  // "killed by <id>", "turn limit reached", ...
   bool hung = false;
   std::vector<std::string> violations;

@@ -78,10 +78,10 @@ class CatalogueCommand : public SimCommand {
         ->option_text("N|FIRST-LAST (default 1-24)");
     command.add_option("--boss-deaths", bossDeaths_, "stages after which the boss counts as beaten")
         ->delimiter(',')->check(wholeNumber(1, INT32_MAX))->option_text("STAGE,...");
-    command.add_option("--hero", hero_, "the hero's character id")->option_text("ID (default base_SimpleAdventurer)");
-    command.add_option("--boxes", boxes_, "the content boxes of the run")->delimiter(',')
+    command.add_option("--hero", hero_, "the hero's character id")->check(characterId())->option_text("ID (default base_SimpleAdventurer)");
+    command.add_option("--boxes", boxes_, "the content boxes of the run")->delimiter(',')->check(contentBox())
         ->option_text("BOX,... (default Base,Forest)");
-    command.add_option("--bosses", bosses_, "the boss ids of the run")->delimiter(',')
+    command.add_option("--bosses", bosses_, "the boss ids of the run")->delimiter(',')->check(characterId())
         ->option_text("ID,... (default forest_BossTroll)");
   }
 

@@ -1,8 +1,57 @@
 #include "app/OptionChecks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
+
+#include "engine/ContentFolder.h"
+#include "engine/Resources.h"
 
 namespace app {
+
+namespace {
+
+// The folders a box keeps its templates in.
+constexpr const char* kTemplateFolders[] = {"Characters", "Elements", "Surfaces", "Loots", "Depositables", "Levels"};
+
+// Names go into content paths, so only letters, digits and "_": no folder outside the pack.
+bool isPlainName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+bool isDirectory(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Exactly as the pack writes it: ids and box names are compared as they are elsewhere.
+bool isBox(const std::string& name) {
+  const auto folder = engine::ContentFolder::path() / name;
+  return isPlainName(name) && std::any_of(std::begin(kTemplateFolders), std::end(kTemplateFolders),
+                                          [&](const char* templates) { return isDirectory(folder / templates); });
+}
+
+std::string boxNames() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::ContentFolder::path(), ec))
+    if (isBox(entry.path().filename().string())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "none" : text;
+}
+
+// "forest_Goblin" is the file Forest/Characters/forest_Goblin.json, the box's folder in any case.
+bool isCharacter(const std::string& id) {
+  auto underscore = id.find('_');
+  if (!isPlainName(id) || underscore == 0 || underscore == std::string::npos) return false;
+  auto names = engine::Resources::listFolder(id.substr(0, underscore) + "/Characters", ".json");
+  return std::binary_search(names.begin(), names.end(), id + ".json");
+}
+
+}  // namespace
 
 CLI::Validator wholeNumber(std::int64_t least, std::int64_t most) {
   return CLI::Validator(
@@ -14,6 +63,24 @@ CLI::Validator wholeNumber(std::int64_t least, std::int64_t most) {
                text + "\"";
       },
       "", "whole number");
+}
+
+CLI::Validator contentBox() {
+  return CLI::Validator(
+      [](std::string& name) -> std::string {
+        if (isBox(name)) return {};
+        return "\"" + name + "\" is no box of the content pack (it has " + boxNames() + ")";
+      },
+      "", "content box");
+}
+
+CLI::Validator characterId() {
+  return CLI::Validator(
+      [](std::string& id) -> std::string {
+        if (isCharacter(id)) return {};
+        return "\"" + id + "\" is no character of the content pack";
+      },
+      "", "character id");
 }
 
 }  // namespace app

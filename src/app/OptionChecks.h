@@ -9,4 +9,10 @@ namespace app {
 // A whole number from `least` to `most`, written in decimal.
 CLI::Validator wholeNumber(std::int64_t least, std::int64_t most);
 
+// A box of the content pack ("Forest"): a plain name whose folder holds templates.
+CLI::Validator contentBox();
+
+// A character template of the content pack by id ("forest_Goblin").
+CLI::Validator characterId();
+
 }  // namespace app

@@ -29,6 +29,10 @@ class SnapshotCommand : public SimCommand {
     BotPlayer bot(1, turns_);
     bot.setRunSeeds(seeds_[0], seeds_[1]);
     BotRunResult result = bot.play(runtime);
+    if (!result.started) {
+      std::cerr << "upward-sim snapshot: the game never started (" << result.ending << "); no frame written\n";
+      return 1;
+    }
     engine::HeadlessRenderer renderer(540, 960);
     renderer.drawScene(runtime);
     if (!renderer.savePng(out_)) return 1;

@@ -35,6 +35,12 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
       {{"catalogue"}, "--seeds"},
       {{"catalogue", "--seeds", "1,2", "--stages", "5-3"}, "--stages"},
       {{"catalogue", "--seeds", "1,2", "--boss-deaths", "12,z"}, "--boss-deaths"},
+      {{"catalogue", "--seeds", "1,2", "--boxes", "Nowhere"}, "Nowhere"},
+      {{"catalogue", "--seeds", "1,2", "--boxes", "Base,../Forest"}, "../Forest"},
+      {{"catalogue", "--seeds", "1,2", "--boxes", "Scenes"}, "Scenes"},
+      {{"catalogue", "--seeds", "1,2", "--hero", "nobody_Nobody"}, "nobody_Nobody"},
+      {{"catalogue", "--seeds", "1,2", "--hero", "Nobody"}, "Nobody"},
+      {{"catalogue", "--seeds", "1,2", "--bosses", "forest_BossTroll,forest_Ghost"}, "forest_Ghost"},
       {{"fly"}, "fly"},
       {{}, "command"},
   };
@@ -91,6 +97,19 @@ TEST(SimCommandLine, ASnapshotOfNoTurnIsAfterZeroTurns) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("after 0 turns"), std::string::npos) << outcome.out;
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(SimCommandLine, ASnapshotOfAGameThatNeverStartedIsAFailureWithItsReason) {
+  testsupport::TempDataFolder folder;
+  auto emptyPack = folder.path() / "no-content";
+  std::filesystem::create_directories(emptyPack);
+  testsupport::ScopedEnvironment environment({{"UPWARD_CONTENT_DIR", emptyPack.string()}});
+  auto file = (folder.path() / "frame.png").string();
+  auto outcome = runSim({"snapshot", "--out", file, "--data-dir", folder.path().string()});
+  EXPECT_TRUE(outcome.exited);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.err.find("never started (the game scene did not start)"), std::string::npos) << outcome.err;
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
