@@ -7,6 +7,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::update() {
+  wantsUpdates_ = false;
+  if (object_) object_->runtime_.stopUpdating(*this);
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Handle.h"
@@ -39,11 +40,16 @@ class Component : public Trackable {
   template <class T>
   T* getComponent() const;
 
+  // The attach number, increasing: a tie-break for the update order within an object.
+  std::uint64_t attachSerial() const { return attachSerial_; }
+  // False once the default update() has run: there is nothing to call every frame.
+  bool wantsUpdates() const { return wantsUpdates_; }
+
  protected:
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
+  virtual void update();
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
@@ -53,6 +59,8 @@ class Component : public Trackable {
   friend class ComponentRegistry;
   Object* object_ = nullptr;
   std::string className_;
+  std::uint64_t attachSerial_ = 0;
+  bool wantsUpdates_ = true;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -65,6 +65,7 @@ void Object::enableComponent(Component& c) {
   }
   if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy()) {
     c.enabledCalled_ = true;
+    runtime_.componentEnabled(c);
     c.onEnable();
   }
 }
@@ -72,6 +73,7 @@ void Object::enableComponent(Component& c) {
 void Object::disableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  runtime_.componentDisabled(c);
   c.onDisable();
 }
 
@@ -157,6 +159,7 @@ float Object::worldRotation() const {
 Component* Object::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->attachSerial_ = runtime_.nextAttachSerial();
   if (raw->className_.empty()) raw->className_ = ComponentRegistry::instance().nameOf(*raw);
   components_.push_back(std::move(component));
   if (activeInHierarchy()) enableComponent(*raw);

@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Component.h"
@@ -90,24 +91,49 @@ void Runtime::loadPendingScene() {
   sceneName_ = name;
 }
 
+void Runtime::componentEnabled(Component& component) {
+  if (component.destroyedCalled_) return;  // a hook woke it on its way out
+  if (!component.started_) unstarted_.insert(component);
+  if (component.wantsUpdates_) updating_.insert(component);
+}
+
+void Runtime::componentDisabled(Component& component) {
+  unstarted_.erase(component);
+  updating_.erase(component);
+}
+
+void Runtime::stopUpdating(Component& component) { updating_.erase(component); }
+
+void Runtime::forget(Component& component) {
+  componentDisabled(component);
+  std::replace(startsDue_.begin(), startsDue_.end(), &component, static_cast<Component*>(nullptr));
+  std::replace(updatesDue_.begin(), updatesDue_.end(), &component, static_cast<Component*>(nullptr));
+}
+
+void Runtime::collectDue(const ComponentList& list, std::vector<Component*>& due) const {
+  due.clear();
+  for (Component* c : list.items())
+    if (!c->destroyRequested() && !c->object()->destroyRequested()) due.push_back(c);
+}
+
 void Runtime::runStartsAndUpdates() {
-  std::vector<Handle<Component>> due;
-  for (const auto& [id, object] : objects_) {
-    if (!object->activeInHierarchy() || object->destroyRequested()) continue;
-    for (const auto& c : object->components())
-      if (c->enabled() && !c->destroyRequested()) due.emplace_back(c.get());
-  }
-  for (auto& handle : due) {
-    Component* c = handle.get();
+  // Both taken now: what is enabled or added during this phase waits for the next frame.
+  collectDue(unstarted_, startsDue_);
+  collectDue(updating_, updatesDue_);
+  for (std::size_t i = 0; i < startsDue_.size(); ++i) {
+    Component* c = startsDue_[i];
     if (c && !c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      unstarted_.erase(*c);
       c->start();
     }
   }
-  for (auto& handle : due) {
-    Component* c = handle.get();
+  for (std::size_t i = 0; i < updatesDue_.size(); ++i) {
+    Component* c = updatesDue_[i];
     if (c && c->started_ && c->isActiveAndEnabled() && !c->destroyRequested()) c->update();
   }
+  startsDue_.clear();
+  updatesDue_.clear();
 }
 
 void Runtime::requestDestroy(Object& object) { pendingObjects_.emplace_back(&object); }
@@ -127,6 +153,7 @@ void Runtime::destroyPending() {
       owner->disableComponent(*c);
       if (!c->destroyedCalled_) {
         c->destroyedCalled_ = true;
+        forget(*c);
         routines_.stopAll(*c);
         if (c->awoken_) c->onDestroy();
       }
@@ -153,6 +180,7 @@ void Runtime::destroyNow(Object& object) {
   for (auto& c : object.components_) {
     if (c->destroyedCalled_) continue;
     c->destroyedCalled_ = true;
+    forget(*c);
     routines_.stopAll(*c);
     if (c->awoken_) c->onDestroy();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/ComponentList.h"
 #include "engine/Object.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Tweens.h"
@@ -20,7 +21,8 @@ namespace engine {
 //   0. the input queued since the last frame becomes this frame's (Input::beginFrame);
 //   1. the clock advances;
 //   2. start() of components that have not started, then update() of every active and
-//      enabled component, objects in creation order, components in attach order;
+//      enabled component, objects in creation order, components in attach order (only the
+//      components that have yet to start or that override update() are visited);
 //   3. routines resume (RoutineScheduler);
 //   4. tweens advance and their completions run;
 //   5. objects and components whose destruction was asked are destroyed.
@@ -58,10 +60,18 @@ class Runtime {
  private:
   friend class Object;
   friend class Component;
+  std::uint64_t nextAttachSerial() { return ++lastAttachSerial_; }
+  // Kept in step with onEnable and onDisable: what the frame calls.
+  void componentEnabled(Component& component);
+  void componentDisabled(Component& component);
+  void stopUpdating(Component& component);
+  // A component about to be freed leaves the lists and this frame's calls.
+  void forget(Component& component);
   void requestDestroy(Object& object);
   void requestDestroy(Component& component);
   void destroyNow(Object& object);
   void runStartsAndUpdates();
+  void collectDue(const ComponentList& list, std::vector<Component*>& due) const;
   void loadPendingScene();
 
   Clock clock_;
@@ -70,7 +80,13 @@ class Runtime {
   std::map<InstanceId, std::unique_ptr<Object>> objects_;
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;
+  ComponentList unstarted_;
+  ComponentList updating_;
+  // This frame's calls, taken as the phase begins; a freed component's entry becomes null.
+  std::vector<Component*> startsDue_;
+  std::vector<Component*> updatesDue_;
   InstanceId lastId_ = 0;
+  std::uint64_t lastAttachSerial_ = 0;
   std::string pendingScene_;
   std::string sceneName_;
   Runtime* previous_ = nullptr;

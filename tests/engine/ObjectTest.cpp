@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/FrameDriver.h"
 #include "engine/Runtime.h"
@@ -55,6 +57,60 @@ TEST_F(ObjectTest, DisabledComponentSkipsUpdateButStaysListed) {
   driver.step();
   EXPECT_EQ(journal, (std::vector<std::string>{"a:onDisable"}));
   EXPECT_EQ(o->getComponents<LifecycleRecorder>().size(), 1u);
+}
+
+// Updates a sibling of its own object's runtime when told to, to disturb the frame.
+struct Meddler : engine::Component {
+  std::function<void()> onUpdate;
+  void update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+TEST_F(ObjectTest, UpdatesFollowCreationThenAttachOrderWhateverTheEnableOrder) {
+  Object* first = Object::create("first");
+  Object* second = Object::create("second");
+  auto* late = addRecorder(first, journal, "first.1");
+  late->setEnabled(false);
+  addRecorder(second, journal, "second.1");
+  first->setActive(false);
+  addRecorder(first, journal, "first.2");
+  driver.step();
+  first->setActive(true);
+  late->setEnabled(true);
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.1:start", "first.2:start", "first.1:update", "first.2:update",
+                                                "second.1:update"}));
+}
+
+TEST_F(ObjectTest, WhatIsEnabledOrAddedDuringAFrameRunsFromTheNext) {
+  Object* o = Object::create("a");
+  auto* meddler = o->addComponent<Meddler>();
+  LifecycleRecorder* waiting = addRecorder(Object::create("b"), journal, "b");
+  waiting->setEnabled(false);
+  meddler->onUpdate = [&] {
+    waiting->setEnabled(true);
+    addRecorder(o, journal, "a");
+    meddler->onUpdate = nullptr;
+  };
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:onEnable"})) << "neither starts nor updates yet";
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
+}
+
+TEST_F(ObjectTest, AComponentFreedDuringTheUpdatesIsNotCalled) {
+  auto* meddler = Object::create("clearer")->addComponent<Meddler>();
+  addRecorder(Object::create("doomed"), journal, "doomed");
+  driver.step();
+  meddler->onUpdate = [&] { runtime.clearScene(); };
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"doomed:onDisable", "doomed:onDestroy"}));
+  EXPECT_EQ(runtime.objectCount(), 0u);
 }
 
 TEST_F(ObjectTest, HandlesReadAsNoneOnlyAfterTheFrameEnds) {
