@@ -42,6 +42,10 @@ std::optional<std::filesystem::path> ContentFolder::find(const std::string& rela
   std::filesystem::path current = path();
   for (const auto& part : std::filesystem::path(relativePath)) {
     if (part.empty() || part == "/") continue;
+    if (part == "..") {
+      Log::error("The content path " + relativePath + " leads out of the content pack");
+      return std::nullopt;
+    }
     auto next = findChild(current, part.string());
     if (!next) return std::nullopt;
     current = *next;

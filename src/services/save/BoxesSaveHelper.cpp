@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "services/save/CachedSave.h"
 #include "services/save/DictionaryBinaryHelper.h"
 
@@ -33,10 +35,17 @@ void BoxesSaveHelper::Unlock(const std::string& productId) {
   products().save();
 }
 
+// Box ids become content paths: a stored one that is not a plain name is refused (a damaged
+// or crafted save), and stays in the file untouched.
 std::vector<std::string> BoxesSaveHelper::BoxesUnlocked() {
   std::vector<std::string> boxes = unlockedProducts;
-  for (const auto& [id, unlocked] : products().content())
-    if (unlocked) boxes.push_back(id);
+  for (const auto& [id, unlocked] : products().content()) {
+    if (!unlocked) continue;
+    if (engine::isPlainName(id))
+      boxes.push_back(id);
+    else
+      engine::Log::error("The unlocked boxes hold \"" + id + "\", which is not a box id: it is left out");
+  }
   return boxes;
 }
 

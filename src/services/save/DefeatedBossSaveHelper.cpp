@@ -1,21 +1,13 @@
 #include "services/save/DefeatedBossSaveHelper.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "services/save/ListBinaryHelper.h"
 
 namespace services {
 
-bool DefeatedBossSaveHelper::isPlainId(const std::string& id) {
-  return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
-
 DefeatedBossSaveHelper::DefeatedBossSaveHelper(const std::string& heroId) {
-  if (isPlainId(heroId))
+  if (engine::isPlainName(heroId))
     save_.emplace("/kr_dbsv_" + heroId + "_lsave.dat", &ListBinaryHelper::ReadList,
                   &ListBinaryHelper::WriteList);
   else

@@ -9,8 +9,8 @@
 namespace services {
 
 // The distinct bosses one hero has defeated, oldest first, in "/kr_dbsv_" + hero id +
-// "_lsave.dat". Each object reads the file afresh. A hero id that is not a plain id (letters,
-// digits, "_") never becomes part of a file name: such a hero has no file.
+// "_lsave.dat". Each object reads the file afresh. A hero id that is not a plain name
+// (engine::isPlainName) never becomes part of a file name: such a hero has no file.
 class DefeatedBossSaveHelper {
  public:
   explicit DefeatedBossSaveHelper(const std::string& heroId);
@@ -18,8 +18,6 @@ class DefeatedBossSaveHelper {
   const std::vector<std::string>& DefeatedBoss();
   // Appends and writes only a boss not in the list yet.
   void DefeatBoss(const std::string& bossId);
-
-  static bool isPlainId(const std::string& id);
 
  private:
   StringList& list();

@@ -4,6 +4,7 @@
 
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "engine/Resources.h"
 #include "world/GameContext.h"
 #include "world/board/BoardRoles.h"
@@ -17,11 +18,6 @@ namespace {
 
 void addIf(std::vector<Square*>& list, Square* square, bool condition) {
   if (square && condition) list.push_back(square);
-}
-
-// Environment names come from content and saves: keep them to one plain path element.
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
 }
 
 // The environment's ground, looked up once per content folder: every square of a board asks.
@@ -249,7 +245,8 @@ void Square::PlaceLoot(const std::string& lootId) {
 void Square::CreateGround(const std::string& environment) {
   auto prefab = GameContext::instance().SpecificGround();
   if (!prefab) {
-    if (!isPlainName(environment)) {
+    // Environment names come from content and saves: they become a content path.
+    if (!engine::isPlainName(environment)) {
       engine::Log::error("No ground for the environment \"" + environment + "\"");
       return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "world/RandomHelper.h"
 #include "world/RunSeed.h"
 #include "world/StringHelper.h"
@@ -21,15 +22,6 @@ namespace {
 
 const std::vector<float> kFirstDurations{0, 0, 30, 70};
 const std::vector<float> kLaterDurations{0, 0, 5, 80, 15};
-
-// Box ids come from the save files and become content paths: only plain names are loaded.
-bool isPlainName(const std::string& id) {
-  if (id.empty()) return false;
-  return std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-  });
-}
 
 bool mayOpen(const LevelTemplate& level, const std::string& old, int stageNumber) {
   if (!level.IsStartingLevel()) return false;
@@ -57,7 +49,8 @@ void LevelManager::LoadTemplates() {
   const RunSeed* seed = RunSeed::instance();
   boxIds = SplitText(seed ? seed->BoxIds() : std::string(), ',');
   for (const auto& box : boxIds) {
-    if (!isPlainName(box)) {
+    // Box ids come from the save files and become content paths.
+    if (!engine::isPlainName(box)) {
       engine::Log::error("Box id \"" + box + "\" is not a plain name: its levels are not loaded");
       continue;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "world/GameContext.h"
@@ -29,14 +30,6 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
   return pieces;
 }
 
-// Ids reach the loader from save files too: a piece that could leave the content pack or name
-// a folder is never turned into a path.
-bool isSafePathPiece(const std::string& piece) {
-  if (piece.empty()) return false;
-  if (piece.find("..") != std::string::npos) return false;
-  return piece.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
-}
-
 }  // namespace
 
 void PrefabsManager::onEnable() {
@@ -58,8 +51,18 @@ void PrefabsManager::InitPrefabs(const std::vector<std::string>& boxIds) {
   OnInit();
 }
 
+// Box ids come from the unlocked-boxes save: one that is not a plain name could lead the
+// registry to templates outside the content pack, so it is never turned into a path.
 void PrefabsManager::InitBoxPrefabs(const std::string& box) {
+  if (!engine::isPlainName(box)) {
+    engine::Log::error("Box id \"" + box + "\" is not a plain name: its templates are not loaded");
+    return;
+  }
   for (const auto& folder : resourceFolders) {
+    if (!engine::isPlainName(folder)) {
+      engine::Log::error("Resource folder \"" + folder + "\" is not a plain name: it is not loaded");
+      continue;
+    }
     auto prefabs = engine::Resources::loadTemplates(box + "/" + folder);
     // Byte-wise, so every machine loads (and lists) the templates in the same order.
     std::stable_sort(prefabs.begin(), prefabs.end(),
@@ -100,9 +103,10 @@ TemplatePtr PrefabsManager::GameObject(const std::string& box, const std::string
 }
 
 TemplatePtr PrefabsManager::loadOnDemand(const std::string& box, const std::string& key) {
-  if (!isSafePathPiece(box) || !isSafePathPiece(key)) return nullptr;
+  if (!engine::isPlainName(box) || !engine::isPlainName(key)) return nullptr;
   for (const auto& folder : resourceFolders)
-    if (auto loaded = engine::Resources::loadTemplate(box + "/" + folder + "/" + key)) return loaded;
+    if (engine::isPlainName(folder))
+      if (auto loaded = engine::Resources::loadTemplate(box + "/" + folder + "/" + key)) return loaded;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/CachedSave.h"
 #include "services/save/DefeatedBossSaveHelper.h"
@@ -116,7 +117,7 @@ TEST_F(ProgressSaves, AHeroIdThatIsNotPlainNeverNamesAFile) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "plain id")) << id;
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  EXPECT_TRUE(DefeatedBossSaveHelper::isPlainId("village_FireMage2"));
+  EXPECT_TRUE(engine::isPlainName("village_FireMage2"));
 }
 
 TEST_F(ProgressSaves, QuestsAndTutorialsKeepTheStoredIdsWhenOneIsAdded) {

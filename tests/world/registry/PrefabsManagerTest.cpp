@@ -106,6 +106,21 @@ TEST_F(PrefabsManagerTest, IdsThatNameAPathNeverReachTheFileSystem) {
   }
 }
 
+// "..", "Characters" would load "../Characters/.._Secret", outside the pack.
+TEST_F(PrefabsManagerTest, BoxIdsAndFoldersThatNameAPathAreRefused) {
+  LogCapture log;
+  manager->InitPrefabs({"..", "Base", "../pack/Base"});
+  EXPECT_EQ(manager->prefabsList, std::vector<std::string>{"base_Hero"});
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Box id \"..\" is not a plain name"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Box id \"../pack/Base\" is not a plain name"));
+
+  log.clear();
+  manager->resourceFolders = {"../../registry/Characters", "Characters"};
+  manager->InitBoxPrefabs("Forest");
+  EXPECT_FALSE(manager->prefabsById.contains(".._Secret"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Resource folder \"../../registry/Characters\""));
+}
+
 TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHoldingThem) {
   manager->InitPrefabs({"Base", "Forest"});
   TemplatePtr guard = manager->GameObject("village_Guard");
