@@ -28,28 +28,56 @@ void LocalGamesService::authenticate(SignInAnswer answer) {
 void LocalGamesService::load() {
   // Kept per data folder: pointing the game at another folder reads that one.
   const auto file = DataFolder::file(kFileName);
-  if (file == loadedFrom_) return;
+  if (file == loadedFrom_ && loaded_) return;
   loadedFrom_ = file;
+  loaded_ = true;
   achievements_.clear();
   scores_.clear();
+  SafeFile::removeStaleTemporary(file);
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
+  const bool present = std::filesystem::exists(file, ec);
+  if (ec) return unreadable(file, ec.message());
+  if (present) read(file);
+  if (loaded_) saidFailure_.clear();
+}
+
+void LocalGamesService::unreadable(const std::filesystem::path& file, const std::string& why) {
+  loaded_ = !DataFolder::usable();  // a folder that cannot be used was said once
+  if (!loaded_ && why != saidFailure_)
+    Log::error("The games service's file " + file.string() + " cannot be read (" + why +
+               "); it is left as it is and read again at its next use");
+  saidFailure_ = why;
+}
+
+void LocalGamesService::read(const std::filesystem::path& file) {
+  std::vector<std::uint8_t> bytes;
   try {
-    const auto bytes = SafeFile::readAll(file);
+    bytes = SafeFile::readAll(file);
+  } catch (const OversizedFileError& e) {
+    return setAside(file, e.what());
+  } catch (const FileError& e) {
+    return unreadable(file, e.what());
+  }
+  try {
     const auto root = nlohmann::json::parse(bytes.begin(), bytes.end());
     for (const auto& [id, a] : root.at("achievements").items())
       achievements_[id] = {a.at("progress").get<double>(), a.at("steps").get<int>()};
     for (const auto& [id, list] : root.at("scores").items())
       for (const auto& s : list) scores_[id].push_back({s.at("score").get<std::int64_t>(), s.at("tag").get<std::string>()});
   } catch (const std::exception& e) {
-    achievements_.clear();
-    scores_.clear();
-    Log::error(std::string("The games service's file cannot be read: ") + e.what());
-    SafeFile::moveAside(file);
+    setAside(file, e.what());
   }
 }
 
+void LocalGamesService::setAside(const std::filesystem::path& file, const std::string& why) {
+  achievements_.clear();
+  scores_.clear();
+  Log::error("The games service's file cannot be read: " + why);
+  SafeFile::moveAside(file);
+}
+
 void LocalGamesService::save() const {
+  if (!loaded_) return;
   nlohmann::json root = {{"achievements", nlohmann::json::object()}, {"scores", nlohmann::json::object()}};
   for (const auto& [id, a] : achievements_) root["achievements"][id] = {{"progress", a.progress}, {"steps", a.steps}};
   for (const auto& [id, list] : scores_) {

@@ -42,10 +42,16 @@ class LocalGamesService : public GamesService {
 
  private:
   void load();
+  void read(const std::filesystem::path& file);
+  void unreadable(const std::filesystem::path& file, const std::string& why);
+  void setAside(const std::filesystem::path& file, const std::string& why);
   void save() const;
 
   bool signedIn_ = false;
   std::filesystem::path loadedFrom_;
+  // False while the file could not be read: it is never written over, and read again next time.
+  bool loaded_ = true;
+  std::string saidFailure_;
   std::map<std::string, Achievement> achievements_;
   std::map<std::string, std::vector<Score>> scores_;
 };

@@ -56,6 +56,23 @@ TEST(LocalGamesServiceTest, ADamagedFileIsLoggedAndKeptAside) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "games_service.json.damaged"));
 }
 
+// A folder in the file's place is what cannot be read, even for root.
+TEST(LocalGamesServiceTest, AFileThatCannotBeReadIsLeftAloneAndReadAgain) {
+  testsupport::TempDataFolder folder;
+  const auto file = folder.path() / "games_service.json";
+  std::filesystem::create_directories(file / "inside");
+  engine::LogCapture log;
+  LocalGamesService service;
+  service.authenticate(nullptr);
+  service.reportProgress("novice", 100, nullptr);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+
+  std::filesystem::remove_all(file);
+  std::ofstream(file) << R"({"achievements": {"veteran": {"progress": 100.0, "steps": 0}}, "scores": {}})";
+  EXPECT_TRUE(service.achievements().contains("veteran"));
+}
+
 TEST(LocalAnalyticsTest, AppendsOneJsonLinePerEvent) {
   testsupport::TempDataFolder folder;
   engine::LocalAnalytics sink;
