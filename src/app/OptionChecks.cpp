@@ -1,11 +1,11 @@
 #include "app/OptionChecks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 
 #include "engine/ContentFolder.h"
+#include "engine/PlainName.h"
 #include "engine/Resources.h"
 
 namespace app {
@@ -15,10 +15,8 @@ namespace {
 // The folders a box keeps its templates in.
 constexpr const char* kTemplateFolders[] = {"Characters", "Elements", "Surfaces", "Loots", "Depositables", "Levels"};
 
-// Names go into content paths, so only letters, digits and "_": no folder outside the pack.
-bool isPlainName(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-}
+// Names go into content paths: no folder outside the pack.
+using engine::isPlainName;
 
 bool isDirectory(const std::filesystem::path& path) {
   std::error_code ec;
