@@ -1,5 +1,7 @@
 // Stage generation from the content pack: a sweep of seed pairs, each run built stage by stage
-// (plan, template, board, alterations, signs, characters, loot) for two cycles.
+// (plan, template, board, alterations, signs, characters, loot) for two cycles. The first
+// sweeps meet closed top rows (runs 1 and 3, at stages 16 and 13), where the hero enters the
+// next stage from a square he cannot walk onto.
 #include <benchmark/benchmark.h>
 
 #include <optional>

@@ -101,6 +101,8 @@ class ComputerCharacters {
   virtual ~ComputerCharacters() = default;
   virtual InGameEntity* Spawn(const std::string& id, Square* square) = 0;
   virtual void DispatchEvent(const std::string& eventId, EventArgs* args) = 0;
+  // At a stage change: drops from the turn order the characters that do not go on.
+  virtual void RemoveCharacters() {}
 
   static ComputerCharacters* registered();
   // The last registered wins; unregistering clears only the one still registered.

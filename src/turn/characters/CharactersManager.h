@@ -33,6 +33,7 @@ class CharactersManager : public world::PrefabsManager, public world::SceneInsta
     void DispatchEvent(const std::string& eventId, world::EventArgs* args) override {
       manager->DispatchEvent(eventId, args);
     }
+    void RemoveCharacters() override { manager->RemoveCharacters(); }
   };
 
  public:

@@ -75,7 +75,7 @@ void HeadlessStages::MakeHero(const std::string& heroId) {
   if (characters_->PrefabsById().find(heroId)) {
     engine::Object* made = characters_->GameObject(heroId)->instantiate();
     hero_ = made->getComponent<InGameEntity>();
-    if (hero_ && made->getComponent<CharacterRole>()) {
+    if (hero_.get() && made->getComponent<CharacterRole>()) {
       // As the game controller makes the hero: no computer player, a hero instead.
       if (auto* pnj = made->getComponentByClassName("PNJ")) pnj->destroy();
       if (engine::ComponentRegistry::instance().contains("Hero"))
@@ -85,19 +85,10 @@ void HeadlessStages::MakeHero(const std::string& heroId) {
     made->destroy();
   }
   engine::Object* made = engine::Object::create(heroId);
-  hero_ = made->addComponent<InGameEntity>();
-  hero_->id = heroId;
+  auto* hero = made->addComponent<InGameEntity>();
+  hero->id = heroId;
+  hero_ = hero;
   made->addComponent<StandInHero>();
-}
-
-void HeadlessStages::WalkToTopRow() {
-  for (int col = 0; col < grid_->Cols(); ++col) {
-    Square* square = grid_->Square(col, 0);
-    if (square && (square->Character() == hero_ || square->IsWalkable())) {
-      grid_->PlaceInGameEntity(square, hero_);
-      return;
-    }
-  }
 }
 
 void HeadlessStages::NextStage() {
@@ -106,8 +97,10 @@ void HeadlessStages::NextStage() {
   manager_->NewLevel(stage_);
   Level* level = manager_->CurrentLevel();
   if (!board_ || !level) return;
+  // As the game does: the characters left behind leave the turn order with their board.
+  if (ComputerCharacters* characters = ComputerCharacters::registered()) characters->RemoveCharacters();
+  // The hero enters the new stage from the first open square of the old top row.
   GridWorld* previous = grid_;
-  if (previous) WalkToTopRow();
   grid_ = StageBuilder::Build(*board_, *level, previous, manager_->CurrentEnvironment()).grid;
   if (previous) previous->object()->destroy();
   engine::Runtime::current().destroyPending();

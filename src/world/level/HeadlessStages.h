@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Handle.h"
 #include "engine/Template.h"
 #include "world/level/LevelPlanContext.h"
 
@@ -16,7 +17,8 @@ class PrefabsManager;
 class RunSeed;
 
 // The stages of a run built one after the other from the content pack without playing: the
-// hero enters each stage on the first open square of the old top row. What the catalogue
+// hero enters each stage on the first open square of the old top row (under a closed one, on
+// its first square without a character). What the catalogue
 // prints and the benchmarks time. Needs a current engine::Runtime; installs its own context.
 class HeadlessStages : public LevelPlanContext {
  public:
@@ -44,7 +46,7 @@ class HeadlessStages : public LevelPlanContext {
   GridWorld* Board() const { return grid_; }
 
   // --- the run's context
-  InGameEntity* Hero() override { return hero_; }
+  InGameEntity* Hero() override { return hero_.get(); }
   int StageNumber() override { return stage_; }
   InGameEntity* Spawn(const std::string& id, Square* square) override;
 
@@ -53,7 +55,6 @@ class HeadlessStages : public LevelPlanContext {
 
  private:
   void MakeHero(const std::string& heroId);
-  void WalkToTopRow();
 
   GameContext* previousContext_ = nullptr;
   std::shared_ptr<const engine::Template> board_;
@@ -62,7 +63,7 @@ class HeadlessStages : public LevelPlanContext {
   PrefabsManager* characters_ = nullptr;
   std::unique_ptr<RunSeed> seed_;
   std::unique_ptr<LevelManager> manager_;
-  InGameEntity* hero_ = nullptr;
+  engine::Handle<InGameEntity> hero_;
   GridWorld* grid_ = nullptr;
   int stage_ = 0;
 };
