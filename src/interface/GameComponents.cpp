@@ -1,9 +1,9 @@
 #include "interface/GameComponents.h"
 
-#include "turn/TurnComponents.h"
+#include "interface/InterfaceComponents.h"
 
 namespace interface {
 
-void registerGameComponents() { turn::registerTurnComponents(); }
+void registerGameComponents() { registerInterfaceComponents(); }
 
 }  // namespace interface

@@ -9,6 +9,7 @@
 #include "services/ShopRewardedAdButton.h"
 #include "services/RequireBox.h"
 #include "services/SoundManager.h"
+#include "services/TranslateText.h"
 #include "services/TutorialManager.h"
 
 namespace services {
@@ -24,6 +25,7 @@ void registerServicesComponents() {
   registry.add<ShopRewardedAdButton>("ShopRewardedAdButton");
   registry.add<TutorialManager>("TutorialManager");
   registry.add<InputManager>("InputManager");
+  registry.add<TranslateText>("TranslateText");
 }
 
 }  // namespace services

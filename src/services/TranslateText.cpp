@@ -1,6 +1,8 @@
 #include "services/TranslateText.h"
 
+#include "engine/Log.h"
 #include "engine/TextCase.h"
+#include "engine/TextRenderer.h"
 #include "services/Lang.h"
 
 namespace services {
@@ -9,6 +11,15 @@ std::string TranslateText::LabelText() const {
   std::string text = Lang::Str(langID);
   if (uppercase) text = engine::upperCase(text);
   return std::string(lineBreak > 0 ? lineBreak : 0, '\n') + text;
+}
+
+void TranslateText::awake() {
+  auto* label = object()->getComponent<engine::TextRenderer>();
+  if (!label) {
+    engine::Log::error("TranslateText on \"" + object()->name + "\": no label for the text of " + langID);
+    return;
+  }
+  label->text = LabelText();
 }
 
 }  // namespace services

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
 
+#include "engine/ComponentRegistry.h"
+
 namespace services {
 
-// Puts the text of one key into the plain label of its object, once, when the object is
-// created; it does not follow later changes.
-class TranslateText {
+// Puts the text of one key into the plain label of its object (a TextRenderer), once, when
+// the object is created; it does not follow later changes.
+class TranslateText : public engine::Component {
  public:
   std::string langID;
   bool uppercase = false;
@@ -13,6 +15,13 @@ class TranslateText {
 
   // The text the label gets.
   std::string LabelText() const;
+
+  static void describeFields(engine::Fields<TranslateText>& f) {
+    f.add("langID", &TranslateText::langID).add("uppercase", &TranslateText::uppercase).add("lineBreak", &TranslateText::lineBreak);
+  }
+
+ protected:
+  void awake() override;
 };
 
 }  // namespace services

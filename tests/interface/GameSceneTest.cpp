@@ -11,14 +11,22 @@
 #include "engine/Runtime.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextRenderer.h"
+#include "services/Lang.h"
+#include "support/TempDataFolder.h"
 #include "interface/GameComponents.h"
 #include "turn/GameController.h"
+#include "turn/characters/Character.h"
+#include "turn/characters/CharactersManager.h"
+#include "turn/characters/Speaker.h"
 #include "turn/InterfaceHooks.h"
 #include "world/GameData.h"
 #include "world/board/Arrow.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
+#include "world/registry/AnimatedPrefabManager.h"
+#include "world/registry/SpeechBubbleManager.h"
 
 namespace {
 
@@ -26,6 +34,7 @@ constexpr double kBound = 10.0;  // seconds of game time the run's start may tak
 
 class GameSceneTest : public ::testing::Test {
  protected:
+  testsupport::TempDataFolder folder;  // no prompt seen yet
   engine::RecordingAudioBackend speakers;
   engine::ScopedAudioBackend sound{speakers};
   engine::Runtime runtime;
@@ -52,6 +61,22 @@ class GameSceneTest : public ::testing::Test {
     game = turn::GameController::instance();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
+  }
+
+  engine::Object* SceneObject(const std::string& path) const {
+    for (engine::Object* root : runtime.roots())
+      if (root->name == "Game") return root->findByPath(path);
+    return nullptr;
+  }
+
+  // The hero's action-point pictures that show.
+  int PointsShown() const {
+    engine::Object* indicator = game->Hero()->object()->findChild("ActionPoints");
+    if (!indicator) return -1;
+    int shown = 0;
+    for (auto* picture : indicator->getComponentsInChildren<engine::SpriteRenderer>())
+      if (picture->visible && picture->color.a > 0) ++shown;
+    return shown;
   }
 
   world::Square* TopRowSquareWithArrow() const {
@@ -83,6 +108,65 @@ TEST_F(GameSceneTest, TheExitArrowsDrawBeneathEveryCharacterAndLoot) {
   ASSERT_GT(arrows, 0u);
   ASSERT_LT(firstCovering, list.size()) << "the hero at least is drawn";
   EXPECT_LT(lastArrow, firstCovering);
+}
+
+TEST_F(GameSceneTest, TheHeroShowsHisActionPointsOneAfterTheOther) {
+  Start();
+  auto* points = game->Hero()->object()->getComponent<turn::Character>();
+  ASSERT_EQ(points->ActionPoints(), 3);
+  driver.runFor(1);
+  EXPECT_EQ(PointsShown(), 3);
+  points->UseActionPoints(2);
+  EXPECT_EQ(PointsShown(), 3) << "the pictures switch one after another";
+  driver.runFor(0.2);
+  EXPECT_EQ(PointsShown(), 2);
+  driver.runFor(0.2);
+  EXPECT_EQ(PointsShown(), 1);
+  points->GainActionPoints(9);
+  driver.runFor(1);
+  EXPECT_EQ(PointsShown(), 5);
+}
+
+TEST_F(GameSceneTest, TheMovePromptShowsASecondAfterTheRunStartsAndOnlyOnce) {
+  Start();
+  engine::Object* prompt = SceneObject("Tutorials/Move");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_FALSE(prompt->activeInHierarchy());
+  driver.runFor(1.1);
+  EXPECT_TRUE(prompt->activeInHierarchy());
+  EXPECT_EQ(prompt->findChild("Line1")->getComponent<engine::TextRenderer>()->text, services::Lang::Str("tutorial_move"));
+  engine::Handle<engine::Object> shown(prompt);
+  driver.runFor(7);
+  EXPECT_FALSE(shown) << "gone 7 s after it showed";
+
+  runtime.requestScene("Game");  // the next run
+  Start();
+  driver.runFor(1.1);
+  ASSERT_NE(SceneObject("Tutorials/Move"), nullptr);
+  EXPECT_FALSE(SceneObject("Tutorials/Move")->activeInHierarchy());
+}
+
+TEST_F(GameSceneTest, AThinkBubbleShowsOverACharacterWithThePortraitAndTheCrossThenGoes) {
+  Start();
+  ASSERT_NE(world::AnimatedPrefabManager::instance, nullptr);
+  auto* bubbles = world::SpeechBubbleManager::instance;
+  ASSERT_NE(bubbles, nullptr);
+  world::InGameEntity* speaker = nullptr;
+  for (const auto& character : turn::CharactersManager::instance->IACharacters())
+    if (character && character->object()->getComponent<turn::Speaker>()) speaker = character.get();
+  ASSERT_NE(speaker, nullptr) << "the stage has a character that can speak";
+
+  engine::Handle<engine::Object> bubble(bubbles->DisplayThinkBubble(speaker, {1, 1, 1, 1}, "forest_Goblin", "Cross"));
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->parent(), speaker->object());
+  auto sprite = [&](const std::string& path) { return bubble->findByPath(path)->getComponent<engine::SpriteRenderer>(); };
+  EXPECT_EQ(sprite("Balloon")->sprite, "ThinkBubble");
+  EXPECT_EQ(sprite("Balloon/Icon")->sprite, "forest_Goblin");
+  EXPECT_EQ(sprite("Balloon/TopIcon")->sprite, "Cross");
+  const bool rightHalf = speaker->CurrentSquare()->ColumnIndex() + 1 > game->MainGrid()->Cols() / 2;
+  EXPECT_EQ(bubble->localScale.x < 0, rightHalf) << "mirrored over the right half of the board";
+  driver.runFor(3);
+  EXPECT_FALSE(bubble) << "a thought passes";
 }
 
 TEST_F(GameSceneTest, TheGameOverSoundPlaysOnceAtItsOwnPitch) {

@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
+#include "interface/GameComponents.h"
 #include "services/SoundManager.h"
 #include "services/TutorialManager.h"
 #include "services/save/HeroesGamesSaveHelper.h"
@@ -86,7 +87,7 @@ class GameControllerTest : public ::testing::Test {
   int spawnedOnFirstStage = 0;
 
   GameControllerTest() {
-    turn::registerTurnComponents();
+    interface::registerGameComponents();  // the scene holds the interface's parts too
     world::GameData::Reset();
     turn::InterfaceHooks::Reset();
     world::GameData::envSeed = 20261226;

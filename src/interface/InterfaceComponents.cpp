@@ -1,0 +1,21 @@
+#include "interface/InterfaceComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "interface/ActionPointsCircleSprite.h"
+#include "interface/AutoDestroyObject.h"
+#include "interface/SpeechBubble.h"
+#include "interface/ThinkBubble.h"
+#include "turn/TurnComponents.h"
+
+namespace interface {
+
+void registerInterfaceComponents() {
+  turn::registerTurnComponents();
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<SpeechBubble>("SpeechBubble");
+  registry.add<ThinkBubble>("ThinkBubble");
+  registry.add<AutoDestroyObject>("AutoDestroyObject");
+  registry.add<ActionPointsCircleSprite>("ActionPointsCircleSprite");
+}
+
+}  // namespace interface
