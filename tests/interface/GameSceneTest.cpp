@@ -13,6 +13,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
 #include "services/Lang.h"
+#include "support/PackGame.h"
 #include "support/TempDataFolder.h"
 #include "interface/GameComponents.h"
 #include "turn/GameController.h"
@@ -56,11 +57,8 @@ class GameSceneTest : public ::testing::Test {
 
   // Loads the scene and plays up to the hero's first action.
   void Start() {
-    runtime.requestScene("Game");
-    driver.step();
-    game = turn::GameController::instance();
+    game = testsupport::StartPackGame(runtime, driver, kBound);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
   }
 
   engine::Object* SceneObject(const std::string& path) const {

@@ -24,6 +24,7 @@
 #include "services/save/HeroesScoreSaveHelper.h"
 #include "services/save/SaveHelper.h"
 #include "services/save/TutorialSaveHelper.h"
+#include "support/PackGame.h"
 #include "support/TempDataFolder.h"
 #include "turn/BoardPlacement.h"
 #include "turn/BossIntroduction.h"
@@ -127,11 +128,8 @@ class GameControllerTest : public ::testing::Test {
 
   // Loads the scene and plays up to the hero's first action, with no computer character left.
   void Start() {
-    runtime.requestScene("Game");
-    driver.step();
-    game = turn::GameController::instance();
+    game = testsupport::StartPackGame(runtime, driver, kBound);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the first hero action"));
     manager = turn::CharactersManager::instance;
     ASSERT_NE(manager, nullptr);
     spawnedOnFirstStage = static_cast<int>(manager->IACharacters().size());
