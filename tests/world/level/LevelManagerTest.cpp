@@ -147,6 +147,18 @@ TEST_F(LevelManagerTest, APartFollowedByTheSameEnvironmentDoesNotEndIt) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(LevelManagerTest, APartEndsOnlyBeforeAnotherEnvironmentTheBossLevelsOneIncluded) {
+  // The village's gate opens and ends it, its square stands in the middle; the boss's first
+  // level is in the forest.
+  RunSeed seed(1, "", "Forest,Village", "forest_Boss", 5, 9);
+  LevelManager manager;
+  manager.SetEnvironmentParts({{"Village", 3}, {"Village", 3}, {"Village", 4}});
+  for (int stage = 1; stage <= 10; ++stage) {
+    Stage(seed, manager, stage);
+    EXPECT_EQ(LevelName(manager), stage == 1 || stage == 10 ? "village_Gate" : "village_Square") << "stage " << stage;
+  }
+}
+
 TEST_F(LevelManagerTest, WithoutAFittingTemplateTheLastOfTheBoundedRedrawsIsUsed) {
   RunSeed seed(1, "", "Forest,Mine", "forest_Boss", 5, 9);
   LevelManager manager;

@@ -84,9 +84,13 @@ class StageContext : public world::LevelPlanContext {
     spawned.push_back(id);
     return entity;
   }
-  int Improve(world::InGameEntity*, int) override {
+  // "id levels" of every improvement asked for; each one reports `improveUses` as spent.
+  std::vector<std::string> improved;
+  int improveUses = 0;
+  int Improve(world::InGameEntity* character, int levels) override {
     ++improveCalls;
-    return 0;
+    improved.push_back(character->Id() + " " + std::to_string(levels));
+    return improveUses;
   }
   void UnlockLevel() override { calls.push_back("UnlockLevel"); }
   void StopMusic() override { calls.push_back("StopMusic"); }
