@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BotPlayer.h"
+#include "app/LeakCheck.h"
 #include "app/OptionChecks.h"
 #include "app/SimCommand.h"
 #include "engine/Log.h"
@@ -45,6 +46,7 @@ Outcome playInChild(std::uint64_t seed, int index, int maxTurns) {
       engine::Runtime runtime;
       result = bot.play(runtime);
     }
+    if (leaksFound()) result.violations.push_back("memory leaked (LeakSanitizer's report is on standard error)");
     std::string line = describe(index, result) + "\n";
     char code = result.hung ? 'H' : result.violations.empty() ? 'F' : 'V';
     line.insert(line.begin(), code);
