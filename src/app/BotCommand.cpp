@@ -1,16 +1,14 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdint>
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/BotPlayer.h"
+#include "app/ChildRuns.h"
 #include "app/LeakCheck.h"
 #include "app/OptionChecks.h"
+#include "app/RunTally.h"
 #include "app/SimCommand.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -19,7 +17,8 @@ namespace app {
 
 namespace {
 
-enum class Outcome { Fine, Hung, Violated, Crashed };
+// How a run ended, for the last line; the first letter of what its process writes.
+enum class Outcome : char { Fine = 'F', Hung = 'H', Violated = 'V' };
 
 std::string describe(int index, const BotRunResult& r) {
   std::ostringstream line;
@@ -29,50 +28,21 @@ std::string describe(int index, const BotRunResult& r) {
   return line.str();
 }
 
-// Each run plays in a child process of its own, so a crash is counted, not fatal.
-Outcome playInChild(std::uint64_t seed, int index, int maxTurns) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return Outcome::Crashed;
-  std::fflush(stdout);
-  pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
-    auto [env, level] = botRunSeeds(seed, index);
-    bot.setRunSeeds(env, level);
-    BotRunResult result;
-    {
-      engine::Runtime runtime;
-      result = bot.play(runtime);
-    }
-    if (leaksFound()) result.violations.push_back("memory leaked (LeakSanitizer's report is on standard error)");
-    std::string line = describe(index, result) + "\n";
-    char code = result.hung ? 'H' : result.violations.empty() ? 'F' : 'V';
-    line.insert(line.begin(), code);
-    ssize_t written = write(pipeEnds[1], line.data(), line.size());
-    (void)written;
-    close(pipeEnds[1]);
-    _exit(0);
+// Plays run `index` of the session; runs in the run's own process. Writes its outcome and
+// tally on a first line, then its report.
+std::string playOneRun(std::uint64_t seed, int index, int maxTurns) {
+  engine::Log::setMinimumLevel(engine::LogLevel::Error);
+  BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
+  auto [env, level] = botRunSeeds(seed, index);
+  bot.setRunSeeds(env, level);
+  BotRunResult result;
+  {
+    engine::Runtime runtime;
+    result = bot.play(runtime);
   }
-  close(pipeEnds[1]);
-  std::string output;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (output.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::cout << "run " << index << ": crashed"
-              << (WIFSIGNALED(status) ? " (signal " + std::to_string(WTERMSIG(status)) + ")" : std::string()) << "\n";
-    return Outcome::Crashed;
-  }
-  std::cout << output.substr(1);
-  switch (output[0]) {
-    case 'H': return Outcome::Hung;
-    case 'V': return Outcome::Violated;
-    default: return Outcome::Fine;
-  }
+  if (leaksFound()) result.violations.push_back("memory leaked (LeakSanitizer's report is on standard error)");
+  Outcome outcome = result.hung ? Outcome::Hung : result.violations.empty() ? Outcome::Fine : Outcome::Violated;
+  return static_cast<char>(outcome) + RunTally::of(result).encode() + "\n" + describe(index, result) + "\n";
 }
 
 class BotCommand : public SimCommand {
@@ -87,26 +57,42 @@ class BotCommand : public SimCommand {
   }
 
   int run() override {
-    int crashes = 0, hangs = 0, violations = 0;
-    for (int i = 1; i <= runs_; ++i) {
-      switch (playInChild(seed_, i, maxTurns_)) {
-        case Outcome::Crashed: ++crashes; break;
-        case Outcome::Hung: ++hangs; break;
-        case Outcome::Violated: ++violations; break;
-        case Outcome::Fine: break;
-      }
-    }
-    std::cout << runs_ << " runs, " << crashes << " crashes, " << hangs << " hangs, " << violations
+    // Each run plays in a child process of its own, so a crash is counted, not fatal.
+    runInChildren(
+        runs_, 1, [this](int index) { return playOneRun(seed_, index, maxTurns_); },
+        [this](int index, const ChildEnd& end) { count(index, end); });
+    std::cout << totals_.line() << "\n";
+    std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
               << " invariant violations\n";
-    return crashes + hangs + violations == 0 ? 0 : 1;
+    return crashes_ + hangs_ + violations_ == 0 ? 0 : 1;
   }
 
  private:
   static constexpr int kMostRuns = 1000000;
   static constexpr int kMostTurns = 1000000;
+
+  void count(int index, const ChildEnd& end) {
+    auto lineEnd = end.output.find('\n');
+    auto tally = lineEnd == std::string::npos ? std::nullopt : RunTally::decode(end.output.substr(1, lineEnd - 1));
+    if (!end.clean() || !tally) {
+      std::cout << "run " << index << ": crashed (" << end.howItEnded() << ")\n";
+      ++crashes_;
+      return;
+    }
+    std::cout << end.output.substr(lineEnd + 1);
+    totals_.add(*tally);
+    switch (static_cast<Outcome>(end.output[0])) {
+      case Outcome::Hung: ++hangs_; break;
+      case Outcome::Violated: ++violations_; break;
+      case Outcome::Fine: break;
+    }
+  }
+
   int runs_ = 1;
   std::uint64_t seed_ = 1;
   int maxTurns_ = 200;
+  RunTally totals_;
+  int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };
 
 const SimCommandRegistration<BotCommand> registration(

@@ -1,23 +1,31 @@
 #include "app/BotPlayer.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
+
+#include "app/HeroSurroundings.h"
+#include "app/RunWitness.h"
 
 #include "engine/Camera.h"
 #include "engine/FrameDriver.h"
 #include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "interface/GameLaunch.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
+#include "turn/TouchAction.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
+#include "turn/characters/Hero.h"
 #include "world/GameData.h"
 #include "world/RunSeed.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/health/IsAlive.h"
+#include "world/level/LevelManager.h"
 
 namespace app {
 
@@ -27,6 +35,8 @@ constexpr double kHangSeconds = 120;
 constexpr double kStartSeconds = 10;
 // Touches per turn before the bot gives up on a run whose hero never spends his points.
 constexpr int kTapsPerTurn = 100;
+// Up, down, left and right: the ways a touch can ask the hero to act.
+constexpr std::size_t kWays = 4;
 
 std::uint64_t mix(std::uint64_t x) {
   x += 0x9E3779B97F4A7C15ull;
@@ -54,6 +64,34 @@ std::string describeWait(turn::GameController& controller) {
   return state;
 }
 
+// The ways the hero was asked to act since something last answered. Nothing moves until he
+// acts, so once all four went unanswered none ever will: the run has stalled.
+class StallWatch {
+ public:
+  void sawProgress() { unanswered_.clear(); }
+  // True when this unanswered way was the last one not yet tried.
+  bool leavesNoWay(const std::string& way) {
+    return !way.empty() && unanswered_.insert(way).second && unanswered_.size() == kWays;
+  }
+
+ private:
+  std::set<std::string> unanswered_;
+};
+
+// The screens' hooks the bot installs point into its run; none may outlive it.
+struct HooksOfOneRun {
+  ~HooksOfOneRun() {
+    turn::InterfaceHooks::ShowEndGameDefeat = nullptr;
+    turn::InterfaceHooks::ShowReviveMenu = nullptr;
+  }
+};
+
+// A touch on a no-click zone asks the hero for nothing.
+bool asksForAWay(engine::Vec3 target) {
+  const auto hits = engine::Physics2D::overlapPoint({target.x, target.y});
+  return hits.empty() || hits.front()->object()->tag != "NoClickZone";
+}
+
 }  // namespace
 
 std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
@@ -62,11 +100,12 @@ std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
   return {static_cast<int>(a & 0x7fffffff), static_cast<int>(b & 0x7fffffff)};
 }
 
-void BotPlayer::touchSomewhere() {
+std::string BotPlayer::touchSomewhere() {
   auto* controller = turn::GameController::instance();
   world::InGameEntity* hero = controller->Hero();
   engine::RandomSource& random = engine::Random::shared();
-  engine::Vec3 target = hero->object()->worldPosition();
+  const engine::Vec3 heroPosition = hero->object()->worldPosition();
+  engine::Vec3 target = heroPosition;
   if (random.range(0, 10) == 0) {
     // Anywhere on the board, as a careless finger would.
     target.x += random.range(-3.0f, 3.0f);
@@ -79,6 +118,7 @@ void BotPlayer::touchSomewhere() {
     target.y += o[1];
   }
   engine::Input::tap(engine::Camera::mainView().worldToScreen({target.x, target.y}));
+  return asksForAWay(target) ? turn::TouchAction(target.x - heroPosition.x, target.y - heroPosition.y) : "";
 }
 
 void BotPlayer::checkInvariants(BotRunResult& result) const {
@@ -114,6 +154,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   interface::launchGame(runtime, false);
 
   bool over = false;
+  HooksOfOneRun hooks;
   turn::InterfaceHooks::ShowEndGameDefeat = [&](const world::EntitySimpleStruct& killer) {
     over = true;
     result.ending = "killed by " + killer.entityId;
@@ -122,7 +163,11 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   turn::InterfaceHooks::ShowReviveMenu = [&](const world::EntitySimpleStruct&) { reviveAsked = true; };
   int turns = 0;
   int taps = 0;
+  int answers = 0;
   engine::ScopedConnection<> turnCount(turn::GameController::OnHeroTurnStart, [&] { ++turns; });
+  engine::ScopedConnection<> answerCount(turn::Hero::OnActionPointsUsed, [&] { ++answers; });
+  auto deeds = std::make_shared<WitnessedDeeds>();
+  StallWatch stall;
 
   engine::FrameDriver driver(runtime);
   if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
@@ -169,11 +214,27 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       break;
     }
     if (controller->HeroCanPlay()) {
-      touchSomewhere();
+      world::InGameEntity* hero = controller->Hero();
+      if (!hero->object()->getComponent<RunWitness>()) hero->object()->addComponent<RunWitness>()->watch(deeds);
+      const int progressBefore = answers + turns;
+      const std::string way = touchSomewhere();
       driver.step(2);  // the tap's press and release
+      if (answers + turns != progressBefore) {
+        stall.sawProgress();
+      } else if (stall.leavesNoWay(way)) {
+        result.stalled = true;
+        result.ending = "stalled " + describeSurroundings(*hero);
+        break;
+      }
     }
   }
-  if (auto* controller = turn::GameController::instance()) result.stages = controller->StageNumber();
+  if (auto* controller = turn::GameController::instance()) {
+    result.stages = controller->StageNumber();
+    result.died = over || controller->IsGameOver();
+    if (auto* levels = controller->LevelManager()) result.bossesBeaten = levels->NumBoss();
+  }
+  result.kills = deeds->kills;
+  result.loots = deeds->loots;
   result.started = turns > 0;
   // The turn the run stopped in was not played to its end.
   result.turns = std::max(0, turns - 1);

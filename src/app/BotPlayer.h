@@ -16,8 +16,14 @@ struct BotRunResult {
   int stages = 0;
   bool started = false;  // the hero's first turn began
   int turns = 0;         // hero turns played to their end
-  std::string ending;  // "killed by <id>", "turn limit reached", ...
+  std::string ending;  // "killed by <id>", "turn limit reached", "stalled at ...", ...
   bool hung = false;
+  // The hero could act, but no way he was asked to act answered: nothing will move again.
+  bool stalled = false;
+  bool died = false;  // the run ended in the hero's death
+  int bossesBeaten = 0;
+  int kills = 0;  // characters killed to the hero's credit
+  int loots = 0;  // loots the hero picked up
   std::vector<std::string> violations;
 };
 
@@ -34,11 +40,13 @@ class BotPlayer {
   }
 
   // Plays one run in the runtime, which must be fresh, until the hero's final death, the
-  // turn limit, or a wait that never ends (a hang).
+  // turn limit, a hero who can act but whom nothing answers (a stall), or a wait that never
+  // ends (a hang).
   BotRunResult play(engine::Runtime& runtime);
 
  private:
-  void touchSomewhere();
+  // Touches the board; answers the way it asks the hero to act ("ActionUp", ...), if any.
+  std::string touchSomewhere();
   void checkInvariants(BotRunResult& result) const;
 
   std::uint64_t seed_;

@@ -27,6 +27,24 @@ TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   EXPECT_EQ(std::tie(first.stages, first.turns, first.ending), std::tie(second.stages, second.turns, second.ending));
 }
 
+// Session 2026's first runs, as the suite's bot plays them: a hero boxed in on the bottom row
+// by bushes and a goblin, and one who walks until the turn limit.
+TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
+  auto boxedIn = playOnce(2027, 1453742094, 1968531337, 60);
+  EXPECT_TRUE(boxedIn.stalled);
+  EXPECT_FALSE(boxedIn.hung);
+  EXPECT_EQ(boxedIn.ending,
+            "stalled at column 4, row 7: up forest_Goblin (a character he cannot strike), down the board's edge, "
+            "left forest_Bush (he cannot pass it), right forest_Bush (he cannot pass it)");
+  EXPECT_LT(boxedIn.turns, 60);
+
+  auto walking = playOnce(2028, 1727825285, 1167994930, 60);
+  EXPECT_FALSE(walking.stalled);
+  EXPECT_EQ(walking.ending, "turn limit reached");
+  EXPECT_EQ(walking.turns, 60);
+  EXPECT_FALSE(walking.died);
+}
+
 TEST(BotPlayer, AFrameOfAPlayedGameIsNotBlank) {
   engine::Runtime runtime;
   app::BotPlayer bot(5, 3);

@@ -90,6 +90,22 @@ TEST(SimCommandLine, TheDataFolderOptionWinsOverTheEnvironment) {
   }
 }
 
+// Runs 1 and 5 of session 2026 end with the hero boxed in: reported, and no failure for now.
+TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
+  testsupport::TempDataFolder folder;
+  auto outcome = runSim({"bot", "--runs", "5", "--seed", "2026", "--max-turns", "60", "--data-dir",
+                         folder.path().string()});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("run 1: seeds 1453742094,1968531337 stages 3 turns 14 stalled at column 4, row 7: "),
+            std::string::npos)
+      << outcome.out;
+  const std::string ending =
+      "deaths 0, victories 0, bosses beaten 0, deepest stage 4, kills 0, loots 0, stalls 2\n"
+      "5 runs, 0 crashes, 0 hangs, 0 invariant violations\n";
+  ASSERT_GE(outcome.out.size(), ending.size());
+  EXPECT_EQ(outcome.out.substr(outcome.out.size() - ending.size()), ending);
+}
+
 TEST(SimCommandLine, ASnapshotOfNoTurnIsAfterZeroTurns) {
   testsupport::TempDataFolder folder;
   auto file = (folder.path() / "frame.png").string();
