@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/OptionChecks.h"
 #include "app/RunTally.h"
 #include "app/SimCommand.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -28,10 +30,20 @@ std::string describe(int index, const BotRunResult& r) {
   return line.str();
 }
 
+// Every run keeps its saves in a folder of its own, emptied first: runs played at once do not
+// write over each other's files, and no run plays differently for the runs before it.
+void useFolderOfRun(int index) {
+  auto folder = engine::DataFolder::path() / "bot-runs" / std::to_string(index);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  engine::DataFolder::set(folder);
+}
+
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
 // tally on a first line, then its report.
 std::string playOneRun(std::uint64_t seed, int index, int maxTurns) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
+  useFolderOfRun(index);
   BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
   auto [env, level] = botRunSeeds(seed, index);
   bot.setRunSeeds(env, level);
@@ -54,12 +66,14 @@ class BotCommand : public SimCommand {
         ->check(wholeNumber(0, INT64_MAX))->type_name("S")->capture_default_str();
     command.add_option("--max-turns", maxTurns_, "hero turns a run plays at most")
         ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
+    command.add_option("--jobs", jobs_, "runs played at once; the output is the same for any number")
+        ->check(wholeNumber(1, kMostJobs))->type_name("N")->capture_default_str();
   }
 
   int run() override {
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
-        runs_, 1, [this](int index) { return playOneRun(seed_, index, maxTurns_); },
+        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_); },
         [this](int index, const ChildEnd& end) { count(index, end); });
     std::cout << totals_.line() << "\n";
     std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
@@ -70,6 +84,7 @@ class BotCommand : public SimCommand {
  private:
   static constexpr int kMostRuns = 1000000;
   static constexpr int kMostTurns = 1000000;
+  static constexpr int kMostJobs = 256;
 
   void count(int index, const ChildEnd& end) {
     auto lineEnd = end.output.find('\n');
@@ -91,6 +106,7 @@ class BotCommand : public SimCommand {
   int runs_ = 1;
   std::uint64_t seed_ = 1;
   int maxTurns_ = 200;
+  int jobs_ = 1;
   RunTally totals_;
   int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };

@@ -27,6 +27,7 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
       {{"bot", "--max-turns", "1.5"}, "--max-turns"},
       {{"bot", "--runs"}, "--runs"},
       {{"bot", "--laps", "3"}, "--laps"},
+      {{"bot", "--jobs", "0"}, "--jobs"},
       {{"snapshot", "--out", "x.png", "--turns", "x"}, "--turns"},
       {{"snapshot", "--turns", "2"}, "--out"},
       {{"snapshot", "--out", "x.png", "--seeds", "1"}, "--seeds"},
@@ -57,7 +58,7 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
 
 TEST(SimCommandLine, EveryCommandDescribesItsOptions) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"bot", {"--runs", "--seed", "--max-turns", "--data-dir"}},
+      {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--data-dir"}},
       {"catalogue", {"--seeds", "--stages", "--boss-deaths", "--hero", "--boxes", "--bosses", "--data-dir"}},
       {"snapshot", {"--out", "--seeds", "--turns", "--data-dir"}},
   };
@@ -84,8 +85,9 @@ TEST(SimCommandLine, TheDataFolderOptionWinsOverTheEnvironment) {
     arguments.insert(at, {"--data-dir", fromOption.path().string()});
     auto outcome = runSim(arguments);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_TRUE(std::filesystem::exists(fromOption.path())) << (first ? "before" : "after") << " the command";
-    EXPECT_FALSE(std::filesystem::is_empty(fromOption.path()));
+    auto runFolder = fromOption.path() / "bot-runs" / "1";
+    EXPECT_TRUE(std::filesystem::exists(runFolder)) << (first ? "before" : "after") << " the command";
+    EXPECT_FALSE(std::filesystem::is_empty(runFolder));
     EXPECT_TRUE(std::filesystem::is_empty(fromEnvironment.path()));
   }
 }
@@ -104,6 +106,21 @@ TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
       "5 runs, 0 crashes, 0 hangs, 0 invariant violations\n";
   ASSERT_GE(outcome.out.size(), ending.size());
   EXPECT_EQ(outcome.out.substr(outcome.out.size() - ending.size()), ending);
+}
+
+TEST(SimCommandLine, RunsPlayedAtOnceReportAsRunsPlayedOneByOne) {
+  testsupport::TempDataFolder folder;
+  auto play = [&](const char* jobs) {
+    return runSim({"bot", "--runs", "12", "--seed", "77", "--max-turns", "15", "--jobs", jobs, "--data-dir",
+                   folder.path().string()});
+  };
+  auto oneByOne = play("1");
+  auto atOnce = play("5");
+  EXPECT_EQ(oneByOne.status, 0) << oneByOne.err;
+  EXPECT_EQ(atOnce.err, "") << "runs played at once keep out of each other's saves";
+  EXPECT_EQ(atOnce.status, oneByOne.status);
+  EXPECT_EQ(lineCount(oneByOne.out), 14);
+  EXPECT_EQ(atOnce.out, oneByOne.out);
 }
 
 TEST(SimCommandLine, ASnapshotOfNoTurnIsAfterZeroTurns) {
