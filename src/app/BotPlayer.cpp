@@ -68,10 +68,10 @@ std::string describeWait(turn::GameController& controller) {
 // acts, so once all four went unanswered none ever will: the run has stalled.
 class StallWatch {
  public:
-  void sawProgress() { unanswered_.clear(); }
-  // True when this unanswered way was the last one not yet tried.
-  bool leavesNoWay(const std::string& way) {
-    return !way.empty() && unanswered_.insert(way).second && unanswered_.size() == kWays;
+  // A touch that asked for `way` ("" for none); true when it left no way untried.
+  bool stalledAfter(const std::string& way, bool answered) {
+    if (answered) unanswered_.clear();
+    return !answered && !way.empty() && unanswered_.insert(way).second && unanswered_.size() == kWays;
   }
 
  private:
@@ -85,6 +85,20 @@ struct HooksOfOneRun {
     turn::InterfaceHooks::ShowReviveMenu = nullptr;
   }
 };
+
+// What the game says of the run once the bot stopped, `turns` being the hero turns begun.
+void summarise(BotRunResult& result, bool defeated, int turns, const WitnessedDeeds& deeds) {
+  if (auto* controller = turn::GameController::instance()) {
+    result.stages = controller->StageNumber();
+    result.died = defeated || controller->IsGameOver();
+    if (auto* levels = controller->LevelManager()) result.bossesBeaten = levels->NumBoss();
+  }
+  result.kills = deeds.kills;
+  result.loots = deeds.loots;
+  result.started = turns > 0;
+  // The turn the run stopped in was not played to its end.
+  result.turns = std::max(0, turns - 1);
+}
 
 // A touch on a no-click zone asks the hero for nothing.
 bool asksForAWay(engine::Vec3 target) {
@@ -219,25 +233,14 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       const int progressBefore = answers + turns;
       const std::string way = touchSomewhere();
       driver.step(2);  // the tap's press and release
-      if (answers + turns != progressBefore) {
-        stall.sawProgress();
-      } else if (stall.leavesNoWay(way)) {
+      if (stall.stalledAfter(way, answers + turns != progressBefore)) {
         result.stalled = true;
         result.ending = "stalled " + describeSurroundings(*hero);
         break;
       }
     }
   }
-  if (auto* controller = turn::GameController::instance()) {
-    result.stages = controller->StageNumber();
-    result.died = over || controller->IsGameOver();
-    if (auto* levels = controller->LevelManager()) result.bossesBeaten = levels->NumBoss();
-  }
-  result.kills = deeds->kills;
-  result.loots = deeds->loots;
-  result.started = turns > 0;
-  // The turn the run stopped in was not played to its end.
-  result.turns = std::max(0, turns - 1);
+  summarise(result, over, turns, *deeds);
   return result;
 }
 

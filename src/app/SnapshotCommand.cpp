@@ -36,7 +36,9 @@ class SnapshotCommand : public SimCommand {
     engine::HeadlessRenderer renderer(540, 960);
     renderer.drawScene(runtime);
     if (!renderer.savePng(out_)) return 1;
-    std::cout << "snapshot after " << result.turns << " turns, stage " << result.stages << ": " << out_ << "\n";
+    std::cout << "snapshot after " << result.turns << " turns, stage " << result.stages;
+    if (result.turns < turns_) std::cout << " (the run ended first: " << result.ending << ")";
+    std::cout << ": " << out_ << "\n";
     return 0;
   }
 
