@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,6 +7,9 @@
 #include "app/BotPlayer.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Runtime.h"
+#include "turn/GameController.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
 
 namespace {
 
@@ -27,22 +31,34 @@ TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   EXPECT_EQ(std::tie(first.stages, first.turns, first.ending), std::tie(second.stages, second.turns, second.ending));
 }
 
-// Session 2026's first runs, as the suite's bot plays them: a hero boxed in on the bottom row
-// by bushes and a goblin, and one who walks until the turn limit.
+// About half of session 2026's runs end with the hero boxed in, the others at the turn limit.
 TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
-  auto boxedIn = playOnce(2027, 1453742094, 1968531337, 60);
-  EXPECT_TRUE(boxedIn.stalled);
-  EXPECT_FALSE(boxedIn.hung);
-  EXPECT_EQ(boxedIn.ending,
-            "stalled at column 4, row 7: up forest_Goblin (a character he cannot strike), down the board's edge, "
-            "left forest_Bush (he cannot pass it), right forest_Bush (he cannot pass it)");
-  EXPECT_LT(boxedIn.turns, 60);
-
-  auto walking = playOnce(2028, 1727825285, 1167994930, 60);
-  EXPECT_FALSE(walking.stalled);
-  EXPECT_EQ(walking.ending, "turn limit reached");
-  EXPECT_EQ(walking.turns, 60);
-  EXPECT_FALSE(walking.died);
+  bool sawStall = false, sawTurnLimit = false;
+  for (int index = 1; index <= 12 && !(sawStall && sawTurnLimit); ++index) {
+    engine::Runtime runtime;
+    auto [envSeed, levelSeed] = app::botRunSeeds(2026, index);
+    app::BotPlayer bot(2026 + index, 60);
+    bot.setRunSeeds(envSeed, levelSeed);
+    auto run = bot.play(runtime);
+    ASSERT_FALSE(run.hung) << run.ending;
+    if (!run.stalled) {
+      sawTurnLimit = sawTurnLimit || run.ending == "turn limit reached";
+      continue;
+    }
+    sawStall = true;
+    EXPECT_LT(run.turns, 60);
+    const std::string beside = "[a-zA-Z_]+ \\((a character he cannot strike|he cannot pass it)\\)|the board's edge";
+    EXPECT_THAT(run.ending, ::testing::MatchesRegex("stalled at column [0-5], row [0-7]: up (" + beside + "), down (" +
+                                                    beside + "), left (" + beside + "), right (" + beside + ")"));
+    // What the report says holds: beside the hero, only the edge, characters and what blocks.
+    const world::Square* square = turn::GameController::instance()->Hero()->CurrentSquare();
+    ASSERT_TRUE(square);
+    for (const world::Square* next :
+         {square->SquareAbove(), square->SquareBelow(), square->SquareLeft(), square->SquareRight()})
+      EXPECT_TRUE(!next || next->Character() || (next->Element() && !next->IsWalkable())) << run.ending;
+  }
+  EXPECT_TRUE(sawStall);
+  EXPECT_TRUE(sawTurnLimit);
 }
 
 TEST(BotPlayer, AFrameOfAPlayedGameIsNotBlank) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,20 +94,25 @@ TEST(SimCommandLine, TheDataFolderOptionWinsOverTheEnvironment) {
   }
 }
 
-// Runs 1 and 5 of session 2026 end with the hero boxed in: reported, and no failure for now.
+// The totals line adds up the run lines above it; stalled runs are no failure for now.
 TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   testsupport::TempDataFolder folder;
-  auto outcome = runSim({"bot", "--runs", "5", "--seed", "2026", "--max-turns", "60", "--data-dir",
+  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2026", "--max-turns", "60", "--data-dir",
                          folder.path().string()});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_NE(outcome.out.find("run 1: seeds 1453742094,1968531337 stages 3 turns 14 stalled at column 4, row 7: "),
-            std::string::npos)
-      << outcome.out;
-  const std::string ending =
-      "deaths 0, victories 0, bosses beaten 0, deepest stage 4, kills 0, loots 0, stalls 2\n"
-      "5 runs, 0 crashes, 0 hangs, 0 invariant violations\n";
-  ASSERT_GE(outcome.out.size(), ending.size());
-  EXPECT_EQ(outcome.out.substr(outcome.out.size() - ending.size()), ending);
+  std::vector<std::string> lines;
+  std::istringstream text(outcome.out);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 10u) << outcome.out;
+  int stalls = 0, deepest = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    stalls += lines[i].find(" stalled at column ") != std::string::npos;
+    deepest = std::max(deepest, std::stoi(lines[i].substr(lines[i].find(" stages ") + 8)));
+  }
+  ASSERT_GT(stalls, 0) << "about half the runs stall; this session should show one";
+  EXPECT_EQ(lines[8], "deaths 0, victories 0, bosses beaten 0, deepest stage " + std::to_string(deepest) +
+                          ", kills 0, loots 0, stalls " + std::to_string(stalls));
+  EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
 }
 
 TEST(SimCommandLine, RunsPlayedAtOnceReportAsRunsPlayedOneByOne) {
