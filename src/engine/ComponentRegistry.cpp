@@ -20,8 +20,12 @@ std::unique_ptr<Component> ComponentRegistry::create(const std::string& name) co
     Log::error("Unknown component class: " + name);
     return nullptr;
   }
-  auto component = entry->create();
-  component->className_ = name;
+  return create(*entry);
+}
+
+std::unique_ptr<Component> ComponentRegistry::create(const Entry& entry) {
+  auto component = entry.create();
+  component->className_ = entry.name;
   return component;
 }
 

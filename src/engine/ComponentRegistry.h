@@ -10,59 +10,34 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
-#include "engine/FieldCodecs.h"
-#include "engine/ObjectRef.h"
+#include "engine/FieldValue.h"
 
 namespace engine {
-
-// Where a template value came from, for error messages: the file and the JSON pointer.
-struct FieldContext {
-  std::string source;
-  std::string pointer;
-  // ObjectRef fields waiting for the whole tree to exist, each with the root its path starts
-  // from: the root of the template that wrote it (a nested template's paths are its own).
-  Object* referenceRoot = nullptr;
-  std::vector<std::pair<ObjectRef*, Object*>> pendingRefs;
-  std::string where(const std::string& field) const { return source + "#" + pointer + "/" + field; }
-};
 
 // The fields a component class declares once: name, member (its default is the member's
 // initial value). A class lists them in `static void describeFields(engine::Fields<T>&)`.
 template <class T>
 class Fields {
  public:
-  using Reader = std::function<void(T&, const nlohmann::json&, FieldContext&)>;
+  // The value of a record's field, read once; throws nlohmann::json::exception on a wrong type.
+  using Compiler = std::function<std::unique_ptr<const FieldValue>(const nlohmann::json&)>;
 
   // The member may belong to a base class of T, so a base can declare its own fields once.
   template <class M, class C>
     requires std::is_base_of_v<C, T>
   Fields& add(const std::string& name, M C::*member) {
-    if (!readers_.count(name)) names_.push_back(name);
-    readers_[name] = [member](T& target, const nlohmann::json& value, FieldContext& context) {
-      read(static_cast<C&>(target).*member, value, context);
+    if (!compilers_.count(name)) names_.push_back(name);
+    compilers_[name] = [member](const nlohmann::json& value) -> std::unique_ptr<const FieldValue> {
+      return std::make_unique<MemberValue<T, C, M>>(member, decodeField<M>(value));
     };
     return *this;
   }
   const std::vector<std::string>& names() const { return names_; }
-  const std::map<std::string, Reader>& readers() const { return readers_; }
+  const std::map<std::string, Compiler>& compilers() const { return compilers_; }
 
  private:
-  template <class M>
-  static void read(M& member, const nlohmann::json& value, FieldContext&) {
-    member = value.get<M>();
-  }
-  static void read(ObjectRef& member, const nlohmann::json& value, FieldContext& context) {
-    member.path = value.get<std::string>();
-    context.pendingRefs.emplace_back(&member, context.referenceRoot);
-  }
-  static void read(std::vector<ObjectRef>& member, const nlohmann::json& value, FieldContext& context) {
-    member.clear();
-    member.resize(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) read(member[i], value.at(i), context);
-  }
-
   std::vector<std::string> names_;
-  std::map<std::string, Reader> readers_;
+  std::map<std::string, Compiler> compilers_;
 };
 
 // The closed table of component classes that templates may name.
@@ -71,10 +46,16 @@ class ComponentRegistry {
   struct Entry {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
-    // Sets the fields named in a template's component record; unknown or ill-typed fields
-    // are logged errors and keep their defaults.
-    std::function<void(Component&, const nlohmann::json&, FieldContext&)> bind;
+    // Reads the fields named in a template's component record once. Unknown fields are
+    // logged and left out; an ill-typed one is logged and leaves the result not well typed.
+    std::function<CompiledFields(const nlohmann::json&, const FieldContext&)> compile;
     std::vector<std::string> fieldNames;
+
+    // Sets the fields named in a record on a component; unknown or ill-typed fields are
+    // logged errors and keep their defaults.
+    void bind(Component& component, const nlohmann::json& record, FieldContext& context) const {
+      compile(record, context).apply(component, context);
+    }
   };
 
   static ComponentRegistry& instance();
@@ -88,8 +69,8 @@ class ComponentRegistry {
     entry.name = name;
     entry.create = [] { return std::make_unique<T>(); };
     entry.fieldNames = fields->names();
-    entry.bind = [fields, name](Component& c, const nlohmann::json& record, FieldContext& context) {
-      bindFields(static_cast<T&>(c), *fields, name, record, context);
+    entry.compile = [fields, name](const nlohmann::json& record, const FieldContext& context) {
+      return compileFields(*fields, name, record, context);
     };
     entries_[name] = std::move(entry);
     names_[std::type_index(typeid(T))] = name;
@@ -99,6 +80,8 @@ class ComponentRegistry {
   bool contains(const std::string& name) const { return find(name) != nullptr; }
   // A new component of the class, with its class name set; null (and logged) when unknown.
   std::unique_ptr<Component> create(const std::string& name) const;
+  // A new component of the entry's class, with its class name set.
+  static std::unique_ptr<Component> create(const Entry& entry);
   // The registered name of a component's class, "" when it is not registered.
   std::string nameOf(const Component& component) const;
   // The component of that class on the object, added when there is none.
@@ -106,21 +89,24 @@ class ComponentRegistry {
 
  private:
   template <class T>
-  static void bindFields(T& target, const Fields<T>& fields, const std::string& className,
-                         const nlohmann::json& record, FieldContext& context) {
+  static CompiledFields compileFields(const Fields<T>& fields, const std::string& className,
+                                      const nlohmann::json& record, const FieldContext& context) {
+    CompiledFields compiled;
     for (const auto& [key, value] : record.items()) {
       if (key == "type") continue;
-      auto reader = fields.readers().find(key);
-      if (reader == fields.readers().end()) {
+      auto compiler = fields.compilers().find(key);
+      if (compiler == fields.compilers().end()) {
         reportUnknownField(className, context.where(key));
         continue;
       }
       try {
-        reader->second(target, value, context);
+        compiled.values.push_back(compiler->second(value));
       } catch (const nlohmann::json::exception& e) {
-        reportBadField(context.where(key), e.what());
+        reportBadField(context.where(key), jsonErrorText(e));
+        compiled.wellTyped = false;
       }
     }
+    return compiled;
   }
   static void reportUnknownField(const std::string& className, const std::string& where);
   static void reportBadField(const std::string& where, const std::string& what);

@@ -4,6 +4,8 @@
 #include "engine/FieldCodecs.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TemplateCompiler.h"
+#include "engine/TemplateNode.h"
 
 namespace engine {
 
@@ -126,17 +128,29 @@ std::shared_ptr<Template> Template::parse(const std::string& text, const std::st
     Log::error(source + ": not a JSON object template");
     return nullptr;
   }
-  std::string name = root.value("name", std::string());
+  auto named = root.find("name");
+  std::string name = named != root.end() && named->is_string() ? named->get<std::string>() : std::string();
   if (name.empty()) {
     auto slash = source.find_last_of('/');
     name = source.substr(slash == std::string::npos ? 0 : slash + 1);
     if (auto dot = name.rfind(".json"); dot != std::string::npos) name.erase(dot);
   }
-  return std::make_shared<Template>(std::move(root), name, source);
+  auto parsed = std::make_shared<Template>(std::move(root), name, source);
+  if (!parsed->wellTyped()) {
+    Log::error(source + ": not loaded, for the values of the wrong type above");
+    return nullptr;
+  }
+  return parsed;
 }
 
 Template::Template(nlohmann::json root, std::string name, std::string source)
-    : root_(std::move(root)), name_(std::move(name)), source_(std::move(source)) {}
+    : root_(std::move(root)), name_(std::move(name)), source_(std::move(source)) {
+  TemplateCompiler compiler(source_);
+  compiled_ = std::make_unique<const TemplateNode>(compiler.compile(root_));
+  wellTyped_ = compiler.wellTyped();
+}
+
+Template::~Template() = default;
 
 Object* Template::instantiate(Object* parent) const {
   Builder builder;
@@ -144,8 +158,7 @@ Object* Template::instantiate(Object* parent) const {
   Object* object = builder.build(root_, nullptr, nullptr, "", 0);
   builder.resolveReferences();
   if (parent) object->setParent(parent, false);
-  bool active = root_.value("active", true);
-  object->setActive(active);
+  object->setActive(compiled_->active);
   return object;
 }
 
@@ -153,7 +166,10 @@ const nlohmann::json* Template::component(const std::string& className) const {
   auto components = root_.find("components");
   if (components == root_.end() || !components->is_array()) return nullptr;
   for (const auto& record : *components)
-    if (record.is_object() && record.value("type", std::string()) == className) return &record;
+    if (record.is_object()) {
+      auto type = record.find("type");
+      if (type != record.end() && type->is_string() && type->get_ref<const std::string&>() == className) return &record;
+    }
   return nullptr;
 }
 

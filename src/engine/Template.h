@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct TemplateNode;
+
 // An object template: a JSON tree of objects with their components and field values.
 //
 //   { "name": "forest_Tree", "tag": "", "active": true,
@@ -20,15 +22,22 @@ namespace engine {
 // Instantiation builds the whole tree first, sets every field and resolves every ObjectRef,
 // then activates it: awake and onEnable run object by object in pre-order (parent before
 // children, children in order), components in their listed order.
+//
+// The tree is read once, when the template is made; every value read has its type checked.
 class Template {
  public:
-  // Null, with a logged error naming the source, when the text is not a template.
+  // Null, with a logged error naming the source, when the text is not a template or a value
+  // in it has the wrong JSON type (each such value logged with its place).
   static std::shared_ptr<Template> parse(const std::string& text, const std::string& source);
+  // A value of the wrong type is logged and keeps its default; see wellTyped().
   Template(nlohmann::json root, std::string name, std::string source);
+  ~Template();
 
   const std::string& name() const { return name_; }
   const std::string& source() const { return source_; }
   const nlohmann::json& root() const { return root_; }
+  // False when some value had the wrong JSON type for what it sets.
+  bool wellTyped() const { return wellTyped_; }
 
   Object* instantiate(Object* parent = nullptr) const;
 
@@ -42,6 +51,8 @@ class Template {
   nlohmann::json root_;
   std::string name_;
   std::string source_;
+  std::unique_ptr<const TemplateNode> compiled_;
+  bool wellTyped_ = true;
 };
 
 }  // namespace engine

@@ -84,16 +84,60 @@ TEST_F(TemplateTest, BrokenTemplatesAreLoggedWithTheirPlaceAndStillLoadWhatTheyC
   auto tpl = engine::Resources::loadTemplate("Broken/bad_fields");
   ASSERT_TRUE(tpl);
   Object* o = tpl->instantiate();
-  EXPECT_TRUE(capture.contains(LogLevel::Error, "Broken/bad_fields.json#/components/0/speed"));
-  EXPECT_TRUE(capture.contains(LogLevel::Error, "#/components/0/colour: Mover has no field"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "Broken/bad_fields.json#/components/0/colour: Mover has no field"));
   EXPECT_TRUE(capture.contains(LogLevel::Error, "unknown component class Nonexistent"));
   EXPECT_TRUE(capture.contains(LogLevel::Error, "missing template Nowhere/none"));
   EXPECT_TRUE(capture.contains(LogLevel::Error, "no object at path \"Nope\""));
-  EXPECT_EQ(o->getComponent<Mover>()->speed, 3) << "a bad value keeps the default";
+  EXPECT_EQ(o->getComponent<Mover>()->speed, 3);
 
   EXPECT_EQ(engine::Resources::loadTemplate("Broken/not_json"), nullptr);
   EXPECT_TRUE(capture.contains(LogLevel::Error, "not a JSON object template"));
   EXPECT_EQ(engine::Resources::loadTemplate("Broken/absent"), nullptr);
+}
+
+TEST_F(TemplateTest, AValueOfTheWrongTypeIsLoggedWithItsPlaceAndTheTemplateIsNotLoaded) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"name": 5})", "#/name"},
+      {R"({"tag": ["a"]})", "#/tag"},
+      {R"({"active": 1})", "#/active"},
+      {R"({"position": "up"})", "#/position"},
+      {R"({"scale": [1, "2"]})", "#/scale"},
+      {R"({"components": {}})", "#/components"},
+      {R"({"components": [3]})", "#/components/0"},
+      {R"({"components": [{"type": 5}]})", "#/components/0/type"},
+      {R"({"components": [{"type": "Mover", "speed": "fast"}]})", "#/components/0/speed"},
+      {R"({"components": [{"type": "Mover", "speed": 2.5}]})", "#/components/0/speed"},
+      {R"({"components": [{"type": "Mover", "speed": true}]})", "#/components/0/speed"},
+      {R"({"components": [{"type": "Mover", "eyes": 1}]})", "#/components/0/eyes"},
+      {R"({"components": [{"type": "Mover", "listenEvents": "Play"}]})", "#/components/0/listenEvents"},
+      {R"({"components": [{"type": "Tag", "label": null}]})", "#/components/0/label"},
+      {R"({"children": [3]})", "#/children/0"},
+      {R"({"children": [{"template": 7}]})", "#/children/0/template"},
+      {R"({"children": [{"name": "Head", "children": [{"rotation": "left"}]}]})", "#/children/0/children/0/rotation"},
+  };
+  for (const auto& [text, pointer] : cases) {
+    LogCapture capture;
+    EXPECT_EQ(engine::Template::parse(text, "Broken/typed.json"), nullptr) << text;
+    EXPECT_TRUE(capture.contains(LogLevel::Error, std::string("Broken/typed.json") + pointer)) << text;
+  }
+}
+
+TEST_F(TemplateTest, AFolderLoadsWithoutItsTemplatesOfTheWrongType) {
+  LogCapture capture;
+  auto loaded = engine::Resources::loadTemplates("Broken");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0]->source(), "Broken/bad_fields.json");
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "Broken/wrong_type.json#/name"));
+  EXPECT_EQ(engine::Resources::loadTemplate("Broken/wrong_type"), nullptr) << "asked for again, still not loaded";
+}
+
+TEST_F(TemplateTest, ATemplateMadeInCodeKeepsTheDefaultOfAValueOfTheWrongType) {
+  LogCapture capture;
+  engine::Template made(nlohmann::json::parse(R"({"components": [{"type": "Mover", "speed": "fast"}]})"), "made",
+                        "code");
+  EXPECT_FALSE(made.wellTyped());
+  EXPECT_EQ(made.instantiate()->getComponent<Mover>()->speed, 3);
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "code#/components/0/speed"));
 }
 
 TEST_F(TemplateTest, FoldersLoadSortedAndLookupsIgnoreCase) {

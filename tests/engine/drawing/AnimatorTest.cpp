@@ -92,17 +92,15 @@ TEST_F(AnimatorTest, ChangedIntegerPlaysItsValueClipWhichScalesAboutTheObject) {
   EXPECT_FALSE(animator->isPlaying()) << "a deactivated animator drops its pose";
 }
 
-TEST_F(AnimatorTest, BadClipsAndParameterTypesAreLoggedAndLeftOut) {
+TEST_F(AnimatorTest, BadClipsAndParameterTypesAreLoggedWithTheirPlaceAndTheTemplateSkipped) {
   LogCapture log;
   auto tpl = engine::Template::parse(R"({ "components": [ { "type": "Animator",
       "parameters": { "Move": "float" },
       "clips": { "Hop": { "keys": [ { "time": 0.2 }, { "time": 0.1 } ] } } } ] })",
                                      "bad.json");
-  auto* bad = tpl->instantiate()->getComponent<Animator>();
-  EXPECT_EQ(log.count(LogLevel::Error), 2);
-  EXPECT_TRUE(log.contains(LogLevel::Error, "bad.json"));
-  EXPECT_TRUE(bad->parameters.empty());
-  EXPECT_TRUE(bad->clips.empty());
+  EXPECT_EQ(tpl, nullptr);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "bad.json#/components/0/parameters"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "bad.json#/components/0/clips"));
 }
 
 }  // namespace

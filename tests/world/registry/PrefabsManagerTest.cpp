@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
+#include "world/WorldComponents.h"
 #include "world/level/LevelManager.h"
 #include "world/registry/ElementsManager.h"
 #include "world/registry/PrefabsManager.h"
@@ -119,6 +120,22 @@ TEST_F(PrefabsManagerTest, BoxIdsAndFoldersThatNameAPathAreRefused) {
   manager->InitBoxPrefabs("Forest");
   EXPECT_FALSE(manager->prefabsById.contains(".._Secret"));
   EXPECT_TRUE(log.contains(LogLevel::Error, "Resource folder \"../../registry/Characters\""));
+}
+
+TEST(PrefabsManagerContent, TemplatesWithAValueOfTheWrongTypeAreLeftOutAndNamed) {
+  testsupport::RegistryPack pack("registry/typed");
+  world::registerWorldComponents();  // fields are checked against their classes
+  auto* manager = engine::Object::create("Registry")->addComponent<PrefabsManager>();
+  manager->resourceFolders = {"Elements"};
+  LogCapture log;
+  manager->InitPrefabs({"Forest"});
+  EXPECT_EQ(manager->prefabsList, std::vector<std::string>{"forest_Rock"});
+  EXPECT_EQ(manager->GameObjectsFromEnvironment("Forest").size(), 1u);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Forest/Elements/forest_Bush.json#/name"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Forest/Elements/forest_Oak.json#/components/0/environments"));
+
+  EXPECT_FALSE(manager->GameObject("forest_Oak")) << "not loaded on demand either";
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Impossible de charger forest_Oak"));
 }
 
 TEST_F(PrefabsManagerTest, TemplatesOfOtherBoxesLoadOnDemandFromTheFirstFolderHoldingThem) {
