@@ -27,7 +27,11 @@ class SeededRandom;
 // board also works alone (no hero, stage 0, nothing spawned).
 class GameContext {
  public:
+  GameContext() = default;
   virtual ~GameContext() = default;
+  // Each context is one run's: a copy would share its handles' lifetime.
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
 
   // The installed context, or the do-nothing one.
   static GameContext& instance();
@@ -93,6 +97,24 @@ class GameContext {
   virtual void StopMusic() {}
   virtual void PlayEnvironmentMusic(const std::string& /*environment*/) {}
   virtual void DisplayTutorial(const std::string&) {}
+
+ private:
+  friend class GameContextHandle;
+  // Lives as long as the context, so handles can tell when it is gone.
+  std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
+};
+
+// A weak reference to a context, for what waits across frames: it reads as none once that
+// context is gone (the run's controller goes with its scene).
+class GameContextHandle {
+ public:
+  GameContextHandle() = default;
+  explicit GameContextHandle(GameContext& context) : context_(&context), lifetime_(context.lifetime_) {}
+  GameContext* get() const { return lifetime_.expired() ? nullptr : context_; }
+
+ private:
+  GameContext* context_ = nullptr;
+  std::weak_ptr<const bool> lifetime_;
 };
 
 // The computer characters of the scene: the characters' manager registers one while it exists.

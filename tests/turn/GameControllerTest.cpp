@@ -575,6 +575,22 @@ TEST_F(GameControllerTest, BossAndAwardStagesStayLockedUntilUnlockedAndABossWith
   EXPECT_EQ(game->StageNumber(), 14);
 }
 
+// The player leaves the game within the pause after a boss's death: the pause outlives the
+// scene and must not reach for the run's controller, which went with it.
+TEST_F(GameControllerTest, LeavingTheSceneDuringTheBossVictoryPauseEndsThePause) {
+  for (double leftAfter : {0.2, 0.7}) {  // before the chest shows itself, then before the music
+    Start();
+    if (HasFatalFailure()) return;
+    game->LevelManager()->BossWin(nullptr);
+    ASSERT_NE(runtime.findByName("BossWin"), nullptr);
+    driver.runFor(leftAfter);
+    runtime.clearScene();
+    ASSERT_EQ(turn::GameController::instance(), nullptr);
+    driver.runFor(1.5);
+    EXPECT_EQ(runtime.findByName("BossWin"), nullptr) << leftAfter;
+  }
+}
+
 // Hands the turn back itself, as a boss's introduction does.
 struct Introduction : turn::BossIntroduction {};
 

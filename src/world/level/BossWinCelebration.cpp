@@ -11,29 +11,45 @@ void BossWinCelebration::Start(InGameEntity* hero, engine::Object* chest) {
   engine::Object* host = engine::Object::create("BossWin");
   host->persistent = true;
   auto* celebration = host->addComponent<BossWinCelebration>();
+  celebration->context_ = GameContextHandle(GameContext::instance());
   celebration->hero_ = hero;
   celebration->chest_ = chest;
   celebration->startRoutine(celebration->Celebrate());
 }
 
 engine::Routine BossWinCelebration::Celebrate() {
-  GameContext& context = GameContext::instance();
   if (InGameEntity* hero = hero_.get()) {
     hero->SetIsAnimated(true);
     holding_ = true;
   }
-  context.StopMusic();
+  if (GameContext* context = context_.get()) context->StopMusic();
   co_await engine::WaitSeconds{kChestDelay};
-  // Unless the chest is gone from its square meanwhile.
-  if (engine::Object* chest = chest_.get()) {
-    auto* entity = chest->getComponent<InGameEntity>();
-    if (entity && entity->CurrentSquare() && entity->CurrentSquare()->Element() == entity) chest->setActive(true);
+  GameContext* context = context_.get();
+  if (!context) {  // the run is over: its scene was left
+    End();
+    co_return;
   }
-  context.PlayGameSound("BossWin");
+  ShowChest();
+  context->PlayGameSound("BossWin");
   co_await engine::WaitSeconds{kMusicDelay};
   Release();
+  context = context_.get();
+  // The award stage has music of its own.
   const LevelManager* manager = LevelManager::instance();
-  context.PlayEnvironmentMusic(manager ? manager->CurrentEnvironment() : std::string());
+  if (context && !(manager && manager->OnAwardStage()))
+    context->PlayEnvironmentMusic(manager ? manager->CurrentEnvironment() : std::string());
+  End();
+}
+
+void BossWinCelebration::ShowChest() {
+  // Unless the chest is gone from its square meanwhile.
+  engine::Object* chest = chest_.get();
+  auto* entity = chest ? chest->getComponent<InGameEntity>() : nullptr;
+  if (entity && entity->CurrentSquare() && entity->CurrentSquare()->Element() == entity) chest->setActive(true);
+}
+
+void BossWinCelebration::End() {
+  Release();
   object()->destroy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "world/GameContext.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -9,8 +10,9 @@ class InGameEntity;
 
 // The moment after a boss falls: the music stops and the hero waits, the boss chest shows
 // itself with the victory sound after 0.5 s, and 1 s later the environment's music plays
-// again and the hero is free. It lives on an object of its own, so neither the end of the
-// board nor a change of music can cut it short and leave the hero waiting for ever.
+// again (unless the award stage has begun, with music of its own) and the hero is free. It
+// lives on an object of its own, so neither the end of the board nor a change of music can cut
+// it short and leave the hero waiting for ever; it ends with the run's scene.
 class BossWinCelebration : public GameComponent {
  public:
   static constexpr double kChestDelay = 0.5;
@@ -26,8 +28,11 @@ class BossWinCelebration : public GameComponent {
 
  private:
   engine::Routine Celebrate();
+  void ShowChest();
   void Release();
+  void End();
 
+  GameContextHandle context_;
   engine::Handle<InGameEntity> hero_;
   engine::Handle<engine::Object> chest_;
   bool holding_ = false;

@@ -107,6 +107,11 @@ const std::vector<LevelTemplatePtr>& LevelManager::Levels(const std::string& env
 
 bool LevelManager::IsAwardLevel() const { return numBoss > static_cast<int>(bossIds.size()) - 1; }
 
+bool LevelManager::OnAwardStage() const {
+  return currentLevel && currentBoss && currentBoss->AwardLevel() &&
+         currentLevel->Template() == currentBoss->AwardLevel();
+}
+
 std::shared_ptr<const BossData> LevelManager::Boss(int index) {
   if (index < 0 || index >= static_cast<int>(bossIds.size())) return nullptr;
   const std::string& id = bossIds[index];

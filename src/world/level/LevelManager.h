@@ -59,6 +59,8 @@ class LevelManager {
   const std::vector<LevelTemplatePtr>& Levels(const std::string& environment) const;
   // Every boss of the run is beaten.
   bool IsAwardLevel() const;
+  // The current stage is the award stage, built from the last boss's award level.
+  bool OnAwardStage() const;
   // The boss the current stage's boss branch asked for could not be had (no template, no
   // Boss component or no boss levels): the stage is played as an ordinary stage of the plan.
   bool StageBossMissing() const { return stageBossMissing; }

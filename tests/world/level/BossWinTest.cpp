@@ -58,6 +58,32 @@ TEST_F(BossWinTest, TheLastBossUnlocksTheStageAndLeavesNoChest) {
   EXPECT_FALSE(context.hero->IsAnimated());
 }
 
+// After the last boss the environment's music comes back on the boss stage, but not over the
+// award stage's own music when the hero has climbed to it during the pause.
+TEST_F(BossWinTest, ThePauseEndsWithTheEnvironmentsMusicUnlessTheAwardStageHasBegun) {
+  for (bool climbs : {false, true}) {
+    Run("forest_Boss");
+    context.stage = 12;
+    seed->Reinit(12);
+    manager->NewLevel(12);
+    manager->BossWin(BossSquare());
+    Wait(0.5);
+    if (climbs) {
+      context.stage = 13;
+      seed->Reinit(13);
+      manager->NewLevel(13);
+      ASSERT_EQ(manager->CurrentLevel()->Template()->Name(), "forest_AwardLevel");
+    }
+    context.calls.clear();
+    Wait(1.0);
+    EXPECT_FALSE(context.hero->IsAnimated());
+    EXPECT_EQ(context.calls, climbs ? std::vector<std::string>{} : std::vector<std::string>{"Music Forest"})
+        << (climbs ? "on the award stage" : "on the boss stage");
+    grid->object()->destroy();
+    runtime.destroyPending();
+  }
+}
+
 TEST_F(BossWinTest, TheHeroIsFreedEvenWhenTheCelebrationIsCutShort) {
   Run("forest_Boss");
   manager->BossWin(BossSquare());

@@ -96,6 +96,7 @@ class StageContext : public world::LevelPlanContext {
   void StopMusic() override { calls.push_back("StopMusic"); }
   void PlayGameSound(const std::string& id) override { calls.push_back("Sound " + id); }
   void PlayEnvironmentMusic(const std::string& env) override { calls.push_back("Music " + env); }
+  void PlayAwardMusic(const std::string& music) override { calls.push_back("AwardMusic " + music); }
   void DisplayTutorial(const std::string& id) override { calls.push_back("Tutorial " + id); }
   void DropLootByRarity(world::Square*, std::optional<world::RarityLevel> rarity, const std::string& env, bool,
                         world::SeededRandom*) override {
