@@ -224,10 +224,10 @@ void GameController::SlideBoards(world::GridWorld& oldGrid) {
       });
 }
 
-// Enormous characters cannot follow the hero onto the next board.
+// Enormous characters cannot follow the hero onto the next board; an enormous hero goes on.
 void GameController::RemoveEnormousCharacters(const std::vector<world::InGameEntity*>& oldCharacters) {
   for (world::InGameEntity* character : oldCharacters) {
-    if (!character || !character->IsEnormous()) continue;
+    if (!character || character == hero.get() || !character->IsEnormous()) continue;
     if (auto* characters = CharactersManager::instance) characters->RemoveIACharacter(character);
     character->Destroy();  // also empties its squares, some of which the new board now holds
   }

@@ -521,6 +521,20 @@ TEST_F(GameControllerTest, AnEnormousCharacterOfTheOldBoardLeavesAtOnceAndFreesT
   for (auto& character : manager->IACharacters()) EXPECT_NE(character.get(), huge);
 }
 
+// Only computer characters stay behind for their size: the hero goes on with the top row.
+TEST_F(GameControllerTest, AnEnormousHeroGoesOnToTheNextStage) {
+  Start();
+  hero->object()->addComponent<Huge>();
+  hero->size = {1, 2};
+  engine::Handle<world::InGameEntity> kept(hero);
+  HeroToTopRow();
+  game->HeroUseAction(0);
+  ASSERT_EQ(game->StageNumber(), 2);
+  runtime.destroyPending();
+  ASSERT_TRUE(kept) << "destroyed with the old board";
+  EXPECT_EQ(kept->CurrentSquare()->Grid(), game->MainGrid());
+}
+
 TEST_F(GameControllerTest, ReachingTheTopRowWithTheLastPointChangesStageAtTheNextTurnAfterTheComputerTurn) {
   Start();
   Computer("test_Dummy");
