@@ -94,15 +94,20 @@ TEST(SimCommandLine, TheDataFolderOptionWinsOverTheEnvironment) {
   }
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 // The totals line adds up the run lines above it; stalled runs are no failure for now.
 TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   testsupport::TempDataFolder folder;
   auto outcome = runSim({"bot", "--runs", "8", "--seed", "2026", "--max-turns", "60", "--data-dir",
                          folder.path().string()});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  std::vector<std::string> lines;
-  std::istringstream text(outcome.out);
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  auto lines = linesOf(outcome.out);
   ASSERT_EQ(lines.size(), 10u) << outcome.out;
   int stalls = 0, deepest = 0;
   for (std::size_t i = 0; i < 8; ++i) {
@@ -115,6 +120,13 @@ TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
 }
 
+// What runs played at once log comes in any order.
+std::vector<std::string> sortedLines(const std::string& text) {
+  auto lines = linesOf(text);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 TEST(SimCommandLine, RunsPlayedAtOnceReportAsRunsPlayedOneByOne) {
   testsupport::TempDataFolder folder;
   auto play = [&](const char* jobs) {
@@ -124,7 +136,7 @@ TEST(SimCommandLine, RunsPlayedAtOnceReportAsRunsPlayedOneByOne) {
   auto oneByOne = play("1");
   auto atOnce = play("5");
   EXPECT_EQ(oneByOne.status, 0) << oneByOne.err;
-  EXPECT_EQ(atOnce.err, "") << "runs played at once keep out of each other's saves";
+  EXPECT_EQ(sortedLines(atOnce.err), sortedLines(oneByOne.err)) << "runs played at once keep out of each other's saves";
   EXPECT_EQ(atOnce.status, oneByOne.status);
   EXPECT_EQ(lineCount(oneByOne.out), 14);
   EXPECT_EQ(atOnce.out, oneByOne.out);
