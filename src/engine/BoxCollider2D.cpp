@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Runtime.h"
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,10 @@ std::uint64_t lastSerial = 0;
 }
 
 BoxCollider2D::BoxCollider2D() : serial_(++lastSerial) {}
+
+void BoxCollider2D::onEnable() { object()->runtime().colliders().add(*this); }
+
+void BoxCollider2D::onDisable() { object()->runtime().colliders().remove(*this); }
 
 bool BoxCollider2D::overlapPoint(Vec2 world) const {
   const Object* o = object();

@@ -21,6 +21,10 @@ class BoxCollider2D : public Component {
     f.add("size", &BoxCollider2D::size).add("offset", &BoxCollider2D::offset);
   }
 
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   std::uint64_t serial_;
 };

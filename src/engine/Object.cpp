@@ -162,8 +162,19 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   raw->attachSerial_ = runtime_.nextAttachSerial();
   if (raw->className_.empty()) raw->className_ = ComponentRegistry::instance().nameOf(*raw);
   components_.push_back(std::move(component));
+  componentsChanged();
   if (activeInHierarchy()) enableComponent(*raw);
   return raw;
+}
+
+const std::vector<void*>& Object::componentsOfType(const std::type_info& type, TypeTest test) const {
+  for (const TypeLookup& lookup : typeLookups_)
+    if (lookup.type == &type) return lookup.found;
+  TypeLookup lookup{&type, {}};
+  for (const auto& c : components_)
+    if (void* t = test(c.get())) lookup.found.push_back(t);
+  typeLookups_.push_back(std::move(lookup));
+  return typeLookups_.back().found;
 }
 
 Component* Object::getComponentByClassName(const std::string& className) const {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -22,6 +23,7 @@ class Object : public Trackable {
   ~Object() override;
 
   InstanceId instanceId() const { return instanceId_; }
+  Runtime& runtime() const { return runtime_; }
   std::string name;
   std::string tag;
   // Kept when the scene changes (objects that live across scenes).
@@ -66,16 +68,20 @@ class Object : public Trackable {
 
   template <class T>
   T* getComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    const auto& found = componentsOfType<T>();
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    getComponents(found);
     return found;
+  }
+  // Fills `found` (emptied first), keeping its storage: for lookups made very often.
+  template <class T>
+  void getComponents(std::vector<T*>& found) const {
+    found.clear();
+    for (void* c : componentsOfType<T>()) found.push_back(static_cast<T*>(c));
   }
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
@@ -111,10 +117,22 @@ class Object : public Trackable {
   template <class T>
   void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (void* c : componentsOfType<T>()) found.push_back(static_cast<T*>(c));
     for (Object* child : children_) child->collectInChildren(found, includeInactive);
   }
+  // The components of one type, as the type's own pointers, found once per change of the list:
+  // a type test per component is too slow for lookups made every event.
+  struct TypeLookup {
+    const std::type_info* type;
+    std::vector<void*> found;
+  };
+  using TypeTest = void* (*)(Component*);
+  template <class T>
+  const std::vector<void*>& componentsOfType() const {
+    return componentsOfType(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+  }
+  const std::vector<void*>& componentsOfType(const std::type_info& type, TypeTest test) const;
+  void componentsChanged() { typeLookups_.clear(); }
   void propagateActivation(bool becameActive);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
@@ -126,6 +144,7 @@ class Object : public Trackable {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeLookup> typeLookups_;
 };
 
 }  // namespace engine

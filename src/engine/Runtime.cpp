@@ -162,6 +162,7 @@ void Runtime::destroyPending() {
         if (it->get() == c) {
           auto keep = std::move(*it);
           list.erase(it);
+          owner->componentsChanged();
           break;
         }
     }

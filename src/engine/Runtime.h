@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Colliders.h"
 #include "engine/ComponentList.h"
 #include "engine/Object.h"
 #include "engine/RoutineScheduler.h"
@@ -41,6 +42,7 @@ class Runtime {
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
   Tweens& tweens() { return tweens_; }
+  Colliders& colliders() { return colliders_; }
 
   Object* createObject(const std::string& name, Object* parent);
   Object* find(InstanceId id) const;
@@ -77,6 +79,7 @@ class Runtime {
   Clock clock_;
   RoutineScheduler routines_{clock_};
   Tweens tweens_;
+  Colliders colliders_;
   std::map<InstanceId, std::unique_ptr<Object>> objects_;
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;

@@ -9,7 +9,7 @@ bool Entity::FireEvent(const std::string& eventId) { return DispatchEvent(eventI
 bool Entity::FireEvent(const std::string& eventId, EventArgs& args) { return DispatchEvent(eventId, &args); }
 
 bool Entity::DispatchEvent(const std::string& eventId, EventArgs* args) {
-  components = object()->getComponents<GameComponent>();
+  object()->getComponents(components);
   bool answer = false;
   for (std::size_t i = 0; i < components.size(); ++i) {
     bool handled = components[i]->OnEvent(eventId, args);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/BoxCollider2D.h"
+#include "engine/FrameDriver.h"
 #include "engine/Physics2D.h"
 #include "engine/Runtime.h"
 
@@ -23,6 +24,7 @@ class Physics2DTest : public ::testing::Test {
     return names;
   }
   engine::Runtime runtime;
+  engine::FrameDriver driver{runtime};
 };
 
 TEST_F(Physics2DTest, PointsHitBoxesThroughTheirTransform) {
@@ -57,6 +59,30 @@ TEST_F(Physics2DTest, TopmostFirstAndOnlyLiveColliders) {
   box("flat", {0, 0, 0})->object()->localScale = {0, 0, 1};
   box("gone", {0, 0, 0})->object()->destroy();
   EXPECT_EQ(hitNames({0.1f, 0.1f}), (std::vector<std::string>{"noClickZone", "character", "square"}));
+}
+
+TEST_F(Physics2DTest, CollidersCountFromWhenTheyAreEnabledUntilTheyAreDisabledOrGone) {
+  Object* board = Object::create("board");
+  box("square", {0, 0, 0}, board);
+  auto* loot = box("loot", {0, 0, 0});
+  auto* hint = box("hint", {0, 0, 0});
+  hint->setEnabled(false);
+  EXPECT_EQ(hitNames({0, 0}), (std::vector<std::string>{"loot", "square"}));
+
+  hint->setEnabled(true);
+  board->setActive(false);
+  EXPECT_EQ(hitNames({0, 0}), (std::vector<std::string>{"hint", "loot"}));
+
+  board->setActive(true);
+  loot->object()->localPosition = {5, 0, 0};
+  EXPECT_EQ(hitNames({0, 0}), (std::vector<std::string>{"hint", "square"})) << "a moved collider is hit where it is";
+
+  board->destroy();
+  hint->destroy();
+  EXPECT_EQ(hitNames({0, 0}), std::vector<std::string>{}) << "what waits for destruction is hit no more";
+  driver.step();
+  EXPECT_EQ(hitNames({5, 0}), std::vector<std::string>{"loot"});
+  EXPECT_EQ(runtime.colliders().items(), std::vector<BoxCollider2D*>{loot});
 }
 
 }  // namespace
