@@ -183,7 +183,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   auto deeds = std::make_shared<WitnessedDeeds>();
   StallWatch stall;
 
-  engine::FrameDriver driver(runtime);
+  engine::FrameDriver driver(runtime, skipIdleFrames_);
   if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
     result.hung = true;
     result.ending = "the game scene did not start";

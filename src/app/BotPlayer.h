@@ -39,6 +39,10 @@ class BotPlayer {
     levelSeed_ = levelSeed;
   }
 
+  // Frames where only time passes are counted without stepping them (the default); the run
+  // is the same either way.
+  void setSkipIdleFrames(bool skip) { skipIdleFrames_ = skip; }
+
   // Plays one run in the runtime, which must be fresh, until the hero's final death, the
   // turn limit, a hero who can act but whom nothing answers (a stall), or a wait that never
   // ends (a hang).
@@ -53,6 +57,7 @@ class BotPlayer {
   int maxTurns_;
   int envSeed_ = -1;
   int levelSeed_ = -1;
+  bool skipIdleFrames_ = true;
 };
 
 // The run seeds the bot uses for run `index` of a session seeded with `seed`.

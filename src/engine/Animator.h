@@ -36,6 +36,7 @@ class Animator : public Component {
   // Starts the clip from its beginning; an unknown clip is a logged warning.
   void play(const std::string& clip);
   bool isPlaying() const { return !playing_.empty(); }
+  bool isAtRest() const override { return !isPlaying(); }
   const std::string& currentClip() const { return playing_; }
   AnimationPose pose() const { return pose_; }
 

@@ -44,6 +44,9 @@ class Component : public Trackable {
   std::uint64_t attachSerial() const { return attachSerial_; }
   // False once the default update() has run: there is nothing to call every frame.
   bool wantsUpdates() const { return wantsUpdates_; }
+  // True when an update now would change nothing (an animator with no clip playing): while
+  // every updating component is at rest, frames that only wait for time may be skipped.
+  virtual bool isAtRest() const { return false; }
 
  protected:
   virtual void awake() {}

@@ -6,8 +6,15 @@
 
 namespace engine {
 
+int FrameDriver::advance(int most) {
+  if (skipIdleFrames_)
+    if (int skipped = runtime_.skipIdleFrames(kStep, most)) return skipped;
+  runtime_.step(kStep);
+  return 1;
+}
+
 void FrameDriver::step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_.step(kStep);
+  while (frames > 0) frames -= advance(frames);
 }
 
 void FrameDriver::runFor(double seconds) {
@@ -19,7 +26,7 @@ bool FrameDriver::runUntil(const std::function<bool()>& condition, double maxSec
   const int maxFrames = static_cast<int>(std::ceil(maxSeconds / kStep));
   for (int frame = 0; frame <= maxFrames; ++frame) {
     if (condition()) return true;
-    if (frame < maxFrames) runtime_.step(kStep);
+    if (frame < maxFrames) advance(1);
   }
   Log::error("runUntil: " + what + " still not reached after " + std::to_string(maxSeconds) + " s");
   return false;

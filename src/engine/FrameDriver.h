@@ -6,12 +6,15 @@
 
 namespace engine {
 
-// Steps a runtime at a fixed 1/60 s, without a window: tests, bots and benchmarks.
+// Steps a runtime at a fixed 1/60 s, without a window: tests, bots and benchmarks. Frames in
+// which nothing would happen but the clock (Runtime::skipIdleFrames) are only counted, unless
+// it is told to step every frame; the outcome is the same either way.
 class FrameDriver {
  public:
   static constexpr double kStep = 1.0 / 60.0;
 
-  explicit FrameDriver(Runtime& runtime) : runtime_(runtime) {}
+  explicit FrameDriver(Runtime& runtime, bool skipIdleFrames = true)
+      : runtime_(runtime), skipIdleFrames_(skipIdleFrames) {}
 
   void step(int frames = 1);
   void runFor(double seconds);
@@ -21,7 +24,11 @@ class FrameDriver {
                 const std::string& what = "condition");
 
  private:
+  // Steps or skips; returns how many frames went by (at most `most`, at least one).
+  int advance(int most);
+
   Runtime& runtime_;
+  bool skipIdleFrames_;
 };
 
 }  // namespace engine

@@ -124,6 +124,11 @@ void Input::tap(Vec2 position) {
 
 bool Input::hasPending() { return !state().pending.empty() || state().backQueued; }
 
+bool Input::isStill() {
+  const State& s = state();
+  return !hasPending() && s.fingers.empty() && !s.mouseHeld && !s.mouseDown && !s.mouseUp && !s.back;
+}
+
 void Input::beginFrame() {
   State& s = state();
   std::erase_if(s.fingers, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

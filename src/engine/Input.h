@@ -49,6 +49,8 @@ class Input {
   static void tap(Vec2 position);
   // Something is queued for the next frame.
   static bool hasPending();
+  // Nothing touched, held, pressed or queued: frames read no input.
+  static bool isStill();
 
   // Makes the queue the new frame's state (Runtime::step calls it first thing).
   static void beginFrame();

@@ -34,6 +34,7 @@ class ParticleSystem : public Renderer {
   // From play() until it stops emitting and its last particle is gone, or stop().
   bool isPlaying() const { return playing_; }
   std::size_t particleCount() const { return particles_.size(); }
+  bool isAtRest() const override { return !playing_ && !emitting_ && particles_.empty(); }
 
   void collect(DrawList& list) const override;
 

@@ -77,6 +77,30 @@ bool RoutineScheduler::ready(const RoutineState& state, std::int64_t frame, doub
   return false;
 }
 
+bool RoutineScheduler::onlyTimedWaits() const {
+  for (const auto& state : routines_) {
+    if (state->stopped || state->finished) continue;
+    if (state->wait != WaitKind::Seconds || state->running || !state->owner) return false;
+  }
+  return true;
+}
+
+bool RoutineScheduler::anyReady(std::int64_t frame, double time) const {
+  for (const auto& state : routines_)
+    if (!state->stopped && !state->finished && ready(*state, frame, time)) return true;
+  return false;
+}
+
+std::optional<double> RoutineScheduler::earliestWaitEnd() const {
+  std::optional<double> earliest;
+  for (const auto& state : routines_) {
+    if (state->stopped || state->finished || state->wait != WaitKind::Seconds) continue;
+    double end = state->waitStartTime + state->waitSeconds;
+    if (!earliest || end < *earliest) earliest = end;
+  }
+  return earliest;
+}
+
 void RoutineScheduler::resumeReady(std::int64_t frame, double time) {
   auto snapshot = routines_;
   std::stable_sort(snapshot.begin(), snapshot.end(),

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -30,6 +31,12 @@ class RoutineScheduler {
   void clear();
 
   std::size_t count() const { return routines_.size(); }
+  // Every routine waits for time to pass (none for a frame or a condition) and has its owner.
+  bool onlyTimedWaits() const;
+  // Some routine would resume in the frame of that number and time.
+  bool anyReady(std::int64_t frame, double time) const;
+  // The game time at which the first timed wait ends; none without one.
+  std::optional<double> earliestWaitEnd() const;
   // Records the start of a wait of the routine now running.
   void beginWait(RoutineState& state, WaitKind kind);
 

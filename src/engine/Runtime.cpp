@@ -76,6 +76,28 @@ void Runtime::step(double deltaSeconds) {
   if (!pendingScene_.empty()) loadPendingScene();
 }
 
+bool Runtime::isIdle() const {
+  if (!Input::isStill() || !unstarted_.empty() || tweens_.count() > 0 || !pendingScene_.empty() ||
+      !pendingObjects_.empty() || !pendingComponents_.empty())
+    return false;
+  for (const Component* c : updating_.items())
+    if (!c->isAtRest()) return false;
+  return routines_.onlyTimedWaits();
+}
+
+int Runtime::skipIdleFrames(double deltaSeconds, int most) {
+  if (most <= 0 || !isIdle()) return 0;
+  int skipped = 0;
+  for (; skipped < most; ++skipped) {
+    Clock next = clock_;
+    next.advance(deltaSeconds);
+    if (routines_.anyReady(next.frameCount(), next.time())) break;
+    Input::beginFrame();
+    clock_ = next;
+  }
+  return skipped;
+}
+
 void Runtime::requestScene(const std::string& name) { pendingScene_ = name; }
 
 void Runtime::loadPendingScene() {

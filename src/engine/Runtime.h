@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ class Runtime {
   static bool exists();
 
   void step(double deltaSeconds);
+
+  // Nothing can change but by time: no input, nothing to start, every updating component at
+  // rest, no tween, no scene change or destruction asked, and every routine waiting for time.
+  bool isIdle() const;
+  // Skips up to `most` frames of `deltaSeconds` while idle and no timed wait ends in them:
+  // the clock and the input count them, nothing is called, as stepping them would have left
+  // everything as it was. Returns how many were skipped.
+  int skipIdleFrames(double deltaSeconds, int most);
+  // The game time at which the first timed wait ends; none without one.
+  std::optional<double> nextWaitEnd() const { return routines_.earliestWaitEnd(); }
 
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }

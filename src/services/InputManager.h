@@ -18,6 +18,8 @@ class InputManager : public engine::Component {
   // Receivers live as long as the scene: there is no removal.
   void AddInputListener(IInputListener* listener) { listeners.push_back(listener); }
   void HandleTouch(int touchFingerId, engine::Vec3 touchPosition, engine::TouchPhase phase);
+  // With no finger, button or key in play an update hands nothing on.
+  bool isAtRest() const override { return engine::Input::isStill(); }
 
  protected:
   void awake() override { instance = this; }

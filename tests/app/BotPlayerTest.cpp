@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "app/BotPlayer.h"
+#include "engine/DrawList.h"
 #include "engine/HeadlessRenderer.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "turn/GameController.h"
 #include "world/board/InGameEntity.h"
@@ -59,6 +61,55 @@ TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
   }
   EXPECT_TRUE(sawStall);
   EXPECT_TRUE(sawTurnLimit);
+}
+
+// What a run leaves behind: its result, the frame and the picture of every hero turn, the
+// clock at the end and the engine source's next draw.
+struct RunTrace {
+  app::BotRunResult result;
+  std::vector<std::pair<std::int64_t, std::uint64_t>> turns;
+  std::int64_t frames = 0;
+  double time = 0;
+  int nextDraw = 0;
+};
+
+// The picture, without the renderers' creation numbers (they count on from run to run).
+std::uint64_t pictureHash(const engine::Runtime& runtime) {
+  const engine::DrawList shown = engine::DrawList::build(runtime);
+  engine::DrawList picture;
+  for (engine::DrawItem item : shown.items()) {
+    item.serial = 0;
+    picture.add(std::move(item));
+  }
+  return picture.hash();
+}
+
+RunTrace playTraced(bool skipIdleFrames) {
+  engine::Runtime runtime;
+  app::BotPlayer bot(8, 30);
+  bot.setRunSeeds(21, 22);
+  bot.setSkipIdleFrames(skipIdleFrames);
+  RunTrace trace;
+  engine::ScopedConnection<> turnStart(turn::GameController::OnHeroTurnStart, [&] {
+    trace.turns.emplace_back(runtime.clock().frameCount(), pictureHash(runtime));
+  });
+  trace.result = bot.play(runtime);
+  trace.frames = runtime.clock().frameCount();
+  trace.time = runtime.clock().time();
+  trace.nextDraw = engine::Random::shared().range(0, 1 << 30);
+  return trace;
+}
+
+TEST(BotPlayer, SkippingIdleFramesPlaysTheSameRunDrawForDraw) {
+  RunTrace stepped = playTraced(false);
+  RunTrace skipped = playTraced(true);
+  ASSERT_GT(stepped.turns.size(), 10u) << stepped.result.ending;
+  EXPECT_EQ(skipped.turns, stepped.turns);
+  EXPECT_EQ(std::tie(skipped.result.stages, skipped.result.turns, skipped.result.ending, skipped.frames,
+                     skipped.nextDraw),
+            std::tie(stepped.result.stages, stepped.result.turns, stepped.result.ending, stepped.frames,
+                     stepped.nextDraw));
+  EXPECT_EQ(skipped.time, stepped.time) << "the clock sums the same steps";
 }
 
 TEST(BotPlayer, AFrameOfAPlayedGameIsNotBlank) {
