@@ -88,14 +88,17 @@ bool Runtime::isIdle() const {
 int Runtime::skipIdleFrames(double deltaSeconds, int most) {
   if (most <= 0 || !isIdle()) return 0;
   int skipped = 0;
-  for (; skipped < most; ++skipped) {
-    Clock next = clock_;
-    next.advance(deltaSeconds);
-    if (routines_.anyReady(next.frameCount(), next.time())) break;
+  for (; skipped < most && !waitEndsWithin(deltaSeconds); ++skipped) {
     Input::beginFrame();
-    clock_ = next;
+    clock_.advance(deltaSeconds);
   }
   return skipped;
+}
+
+bool Runtime::waitEndsWithin(double deltaSeconds) const {
+  Clock next = clock_;
+  next.advance(deltaSeconds);
+  return routines_.anyReady(next.frameCount(), next.time());
 }
 
 void Runtime::requestScene(const std::string& name) { pendingScene_ = name; }

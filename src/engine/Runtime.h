@@ -47,6 +47,8 @@ class Runtime {
   // the clock and the input count them, nothing is called, as stepping them would have left
   // everything as it was. Returns how many were skipped.
   int skipIdleFrames(double deltaSeconds, int most);
+  // Some timed wait would end in a frame of `deltaSeconds` from now.
+  bool waitEndsWithin(double deltaSeconds) const;
   // The game time at which the first timed wait ends; none without one.
   std::optional<double> nextWaitEnd() const { return routines_.earliestWaitEnd(); }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame that comes this late (a stall, a dragged window) does not make the game leap.
 constexpr double kMaxStepSeconds = 0.1;
+// An idle window looks again this often even without events, so that frame() returns.
+constexpr double kMaxIdleSeconds = 0.25;
 
 double nowSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -84,18 +86,41 @@ void SdlWindow::run() {
 
 bool SdlWindow::frame() {
   if (!window_ && !open()) return false;
-  waitForFrameTime();
+  const bool wasIdle = idle();
+  if (wasIdle) waitWhileIdle();
+  else waitForFrameTime();
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
   if (!isOpen()) return false;
 
   double now = nowSeconds();
-  double delta = std::clamp(now - lastStepAt_, 0.0, kMaxStepSeconds);
+  double elapsed = std::max(0.0, now - lastStepAt_);
+  // Time spent idle is given back whole (nothing moved in it, only waits ran down): counted
+  // when no wait ends in it, else stepped.
+  if (wasIdle && idle() && runtime_.skipIdleFrames(elapsed, 1) == 1) {
+    lastStepAt_ = now;
+    return true;
+  }
   lastStepAt_ = now;
-  runtime_.step(delta);
+  if (wasIdle) nextFrameAt_ = now + kFrameSeconds;
+  runtime_.step(wasIdle ? elapsed : std::min(elapsed, kMaxStepSeconds));
   ++framesRun_;
   drawIfChanged();
   return isOpen();
+}
+
+bool SdlWindow::idle() const { return !forceRedraw_ && runtime_.isIdle(); }
+
+void SdlWindow::waitWhileIdle() {
+  double timeout = kMaxIdleSeconds;
+  const Clock& clock = runtime_.clock();
+  if (auto end = runtime_.nextWaitEnd(); end && clock.timeScale() > 0) {
+    double gameLeft = *end - clock.time();
+    double realLeft = gameLeft / clock.timeScale() - (nowSeconds() - lastStepAt_);
+    timeout = std::clamp(realLeft, 0.0, kMaxIdleSeconds);
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(timeout * 1000)))) handle(event);
 }
 
 void SdlWindow::waitForFrameTime() {

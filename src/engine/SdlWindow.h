@@ -17,8 +17,9 @@ class SdlPainter;
 // cameras' aspect follows its size. Its events become Input (the left mouse button, fingers of
 // a touch screen, Escape or the back key). Frames run at 60 a second; each steps the runtime by
 // the real time elapsed and draws the scene through the main camera, but only when the draw
-// list or the camera changed, input arrived or the window was uncovered or resized. Between
-// frames it sleeps in SDL_WaitEventTimeout, so a still board costs next to no CPU.
+// list or the camera changed, input arrived or the window was uncovered or resized. While the
+// runtime is idle (nothing moving, only timed waits) it neither steps nor draws: it sleeps
+// until an event or the end of the first wait, then steps once by all the time gone by.
 class SdlWindow {
  public:
   struct Options {
@@ -39,15 +40,19 @@ class SdlWindow {
   bool isOpen() const { return window_ != nullptr && !closeRequested_; }
   // Frames until the window is closed (or close() is called from the game).
   void run();
-  // Waits for the frame's time, then runs one frame; false once the window is closed.
+  // Waits for the frame's time (or, while idle, for an event or a timed wait's end), then runs
+  // one frame when anything can have changed; false once the window is closed.
   bool frame();
   void close() { closeRequested_ = true; }
 
+  // Frames stepped and frames drawn.
   std::int64_t framesRun() const { return framesRun_; }
   std::int64_t framesDrawn() const { return framesDrawn_; }
 
  private:
   void waitForFrameTime();
+  void waitWhileIdle();
+  bool idle() const;
   void handle(const SDL_Event& event);
   int fingerIndex(std::int64_t sdlFingerId, bool release);
   void drawIfChanged();

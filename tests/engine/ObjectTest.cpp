@@ -144,6 +144,22 @@ TEST_F(ObjectTest, RemovedComponentIsListedUntilTheFrameEnds) {
   EXPECT_NE(dynamic_cast<SpecialMarker*>(left[0]), nullptr);
 }
 
+TEST_F(ObjectTest, LookupsByTypeFollowAddsAndRemovals) {
+  Object* o = Object::create("a");
+  auto* plain = o->addComponent<Marker>();
+  EXPECT_EQ(o->getComponent<SpecialMarker>(), nullptr);
+  EXPECT_EQ(o->getComponents<Marker>().size(), 1u);
+  auto* special = o->addComponent<SpecialMarker>();
+  EXPECT_EQ(o->getComponent<SpecialMarker>(), special);
+  EXPECT_EQ(o->getComponents<Marker>(), (std::vector<Marker*>{plain, special}));
+  plain->destroy();
+  driver.step();
+  EXPECT_EQ(o->getComponent<Marker>(), special);
+  std::vector<Marker*> reused{plain, plain, plain};
+  o->getComponents(reused);
+  EXPECT_EQ(reused, std::vector<Marker*>{special});
+}
+
 TEST_F(ObjectTest, ComponentLookupsInChildrenAndParents) {
   Object* root = Object::create("root");
   Object* a = Object::create("a", root);

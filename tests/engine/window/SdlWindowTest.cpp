@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <SDL.h>
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "engine/SdlWindow.h"
 #include "engine/SpriteRenderer.h"
@@ -37,24 +40,35 @@ class SdlWindowTest : public ::testing::Test {
   engine::Object* hero = nullptr;
 };
 
-TEST_F(SdlWindowTest, RedrawsOnlyWhenSomethingChanged) {
-  frames(5);
-  EXPECT_EQ(window.framesRun(), 5);
-  EXPECT_EQ(window.framesDrawn(), 1) << "a still scene is drawn once";
+// Runs a change after a timed wait, as game code does.
+struct Later : engine::Component {
+  engine::Routine after(double seconds, std::function<void()> change) {
+    co_await engine::WaitSeconds{seconds};
+    change();
+  }
+};
 
-  hero->localPosition.x += 1;
+TEST_F(SdlWindowTest, StepsAndRedrawsOnlyWhenSomethingCanHaveChanged) {
   frames(3);
-  EXPECT_EQ(window.framesDrawn(), 2);
+  EXPECT_EQ(window.framesRun(), 1);
+  EXPECT_EQ(window.framesDrawn(), 1) << "a still scene is stepped and drawn once";
 
-  engine::tweens().moveLocal(*hero, {0, 0, 0}, 0.1f);
-  frames(10);
+  auto* later = hero->addComponent<Later>();
+  later->startRoutine(later->after(0.05, [this] { hero->localPosition.x += 1; }));
+  frames(4);
+  EXPECT_EQ(window.framesDrawn(), 2) << "the window wakes when the wait ends";
+  EXPECT_EQ(window.framesRun(), 3) << "stepped to start the new component, then when its wait ends";
+  EXPECT_GE(engine::Time::time(), 0.05);
+
+  later->startRoutine(later->after(0.02, [this] { engine::tweens().moveLocal(*hero, {0, 0, 0}, 0.1f); }));
+  frames(12);
   EXPECT_GE(window.framesDrawn(), 6) << "every frame of a tween";
   std::int64_t afterTween = window.framesDrawn();
-  frames(3);
+  frames(2);
   EXPECT_EQ(window.framesDrawn(), afterTween);
 
-  engine::Camera::main()->orthographicSize = 3;
-  frames(1);
+  later->startRoutine(later->after(0.02, [] { engine::Camera::main()->orthographicSize = 3; }));
+  frames(4);
   EXPECT_EQ(window.framesDrawn(), afterTween + 1) << "a camera change is a change";
 }
 
