@@ -1,7 +1,8 @@
 #include "engine/Object.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
@@ -106,12 +107,15 @@ Object* Object::findChild(const std::string& childName) const {
 
 Object* Object::findByPath(const std::string& path) const {
   const Object* current = this;
-  std::stringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '/')) {
+  std::string_view rest = path;
+  while (current && !rest.empty()) {
+    const auto slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     if (part.empty()) continue;
-    current = current->findChild(part);
-    if (!current) return nullptr;
+    const auto& children = current->children_;
+    auto named = std::find_if(children.begin(), children.end(), [part](const Object* c) { return c->name == part; });
+    current = named == children.end() ? nullptr : *named;
   }
   return const_cast<Object*>(current);
 }

@@ -1,9 +1,7 @@
 #include "engine/Template.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/FieldCodecs.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/TemplateCompiler.h"
 #include "engine/TemplateNode.h"
 
@@ -11,110 +9,58 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxNesting = 16;
-
-struct Builder {
+// Makes one copy of a compiled tree.
+struct Copier {
+  const std::string& source;
   FieldContext context;
   Object* root = nullptr;
 
-  void error(const std::string& pointer, const std::string& message) {
-    Log::error(context.source + "#" + pointer + ": " + message);
-  }
-
-  template <class V>
-  void readValue(const nlohmann::json& node, const char* key, V& out, const std::string& pointer) {
-    auto it = node.find(key);
-    if (it == node.end()) return;
-    try {
-      out = it->template get<V>();
-    } catch (const nlohmann::json::exception& e) {
-      error(pointer + "/" + key, e.what());
-    }
-  }
-
-  // The node with a nested template expanded: the other template's root, overridden by this
-  // node's own keys.
-  nlohmann::json expand(const nlohmann::json& node, const std::string& pointer, int depth) {
-    auto it = node.find("template");
-    if (it == node.end() || !it->is_string()) return node;
-    if (depth > kMaxNesting) {
-      error(pointer, "templates nested too deep");
-      return nlohmann::json::object();
-    }
-    auto nested = Resources::loadTemplate(it->get<std::string>());
-    if (!nested) {
-      error(pointer, "missing template " + it->get<std::string>());
-      return nlohmann::json::object();
-    }
-    nlohmann::json merged = expand(nested->root(), pointer, depth + 1);
-    for (const auto& [key, value] : node.items())
-      if (key != "template") merged[key] = value;
-    return merged;
-  }
-
-  Object* build(const nlohmann::json& rawNode, Object* parent, Object* referenceRoot, const std::string& pointer,
-               int depth) {
-    const bool nested = rawNode.is_object() && rawNode.contains("template");
-    nlohmann::json node = expand(rawNode, pointer, depth);
-    if (!node.is_object()) {
-      error(pointer, "an object record must be a JSON object");
-      node = nlohmann::json::object();
-    }
-    std::string name = "Object";
-    readValue(node, "name", name, pointer);
-    Object* object = Object::create(name, nullptr);
+  Object* copy(const TemplateNode& node, Object* parent, Object* referenceRoot) {
+    Object* object = Object::create(node.name, nullptr);
     if (!root) {
       root = object;
       object->setActive(false);  // nothing awakes before the tree is whole
     } else {
       object->setParent(parent, false);
     }
-    if (nested || !referenceRoot) referenceRoot = object;
-    readValue(node, "tag", object->tag, pointer);
-    readValue(node, "position", object->localPosition, pointer);
-    readValue(node, "rotation", object->localRotation, pointer);
-    readValue(node, "scale", object->localScale, pointer);
-    bool active = true;
-    readValue(node, "active", active, pointer);
-    if (object != root) object->setActive(active);
-
-    if (auto components = node.find("components"); components != node.end()) {
-      if (!components->is_array()) error(pointer + "/components", "expected an array");
-      else
-        for (std::size_t i = 0; i < components->size(); ++i)
-          addComponent(*object, components->at(i), pointer + "/components/" + std::to_string(i), referenceRoot);
-    }
-    if (auto children = node.find("children"); children != node.end()) {
-      if (!children->is_array()) error(pointer + "/children", "expected an array");
-      else
-        for (std::size_t i = 0; i < children->size(); ++i)
-          build(children->at(i), object, referenceRoot, pointer + "/children/" + std::to_string(i), depth + 1);
-    }
+    if (node.startsReferences || !referenceRoot) referenceRoot = object;
+    object->tag = node.tag;
+    object->localPosition = node.position;
+    object->localRotation = node.rotation;
+    object->localScale = node.scale;
+    if (object != root) object->setActive(node.active);
+    context.referenceRoot = referenceRoot;
+    for (const TemplateComponent& component : node.components) addComponent(*object, component);
+    for (const TemplateNode& child : node.children) copy(child, object, referenceRoot);
     return object;
   }
 
-  void addComponent(Object& object, const nlohmann::json& record, const std::string& pointer, Object* referenceRoot) {
-    auto type = record.find("type");
-    if (!record.is_object() || type == record.end() || !type->is_string()) {
-      error(pointer, "a component record needs a \"type\"");
-      return;
+  void addComponent(Object& object, const TemplateComponent& component) {
+    const ComponentRegistry::Entry* entry = component.entry ? component.entry : registeredSince(component);
+    if (!entry) return;
+    auto made = ComponentRegistry::create(*entry);
+    if (component.entry) {
+      component.fields.apply(*made, context);
+    } else {
+      context.source = source;
+      context.pointer = component.pointer;
+      entry->bind(*made, component.record, context);
     }
-    const auto* entry = ComponentRegistry::instance().find(type->get<std::string>());
-    if (!entry) {
-      error(pointer, "unknown component class " + type->get<std::string>());
-      return;
-    }
-    auto component = ComponentRegistry::instance().create(entry->name);
-    context.pointer = pointer;
-    context.referenceRoot = referenceRoot;
-    entry->bind(*component, record, context);
-    object.attach(std::move(component));
+    object.attach(std::move(made));
+  }
+
+  // The class of a record the registry did not know when the template was read.
+  const ComponentRegistry::Entry* registeredSince(const TemplateComponent& component) const {
+    const std::string& type = component.record["type"].get_ref<const std::string&>();
+    const auto* entry = ComponentRegistry::instance().find(type);
+    if (!entry) Log::error(source + "#" + component.pointer + ": unknown component class " + type);
+    return entry;
   }
 
   void resolveReferences() {
     for (auto [ref, from] : context.pendingRefs) {
       Object* target = from->findByPath(ref->path);
-      if (!target) Log::error(context.source + ": no object at path \"" + ref->path + "\"");
+      if (!target) Log::error(source + ": no object at path \"" + ref->path + "\"");
       ref->object = Handle<Object>(target);
     }
   }
@@ -148,29 +94,34 @@ Template::Template(nlohmann::json root, std::string name, std::string source)
   TemplateCompiler compiler(source_);
   compiled_ = std::make_unique<const TemplateNode>(compiler.compile(root_));
   wellTyped_ = compiler.wellTyped();
+  indexRootComponents();
 }
 
 Template::~Template() = default;
 
 Object* Template::instantiate(Object* parent) const {
-  Builder builder;
-  builder.context.source = source_;
-  Object* object = builder.build(root_, nullptr, nullptr, "", 0);
-  builder.resolveReferences();
+  Copier copier{source_, {}, nullptr};
+  Object* object = copier.copy(*compiled_, nullptr, nullptr);
+  copier.resolveReferences();
   if (parent) object->setParent(parent, false);
   object->setActive(compiled_->active);
   return object;
 }
 
 const nlohmann::json* Template::component(const std::string& className) const {
-  auto components = root_.find("components");
-  if (components == root_.end() || !components->is_array()) return nullptr;
-  for (const auto& record : *components)
-    if (record.is_object()) {
-      auto type = record.find("type");
-      if (type != record.end() && type->is_string() && type->get_ref<const std::string&>() == className) return &record;
-    }
+  for (const auto& [type, record] : rootComponents_)
+    if (type == className) return record;
   return nullptr;
+}
+
+void Template::indexRootComponents() {
+  auto components = root_.find("components");
+  if (components == root_.end() || !components->is_array()) return;
+  for (const auto& record : *components) {
+    if (!record.is_object()) continue;
+    auto type = record.find("type");
+    if (type != record.end() && type->is_string()) rootComponents_.emplace_back(type->get<std::string>(), &record);
+  }
 }
 
 std::optional<nlohmann::json> Template::field(const std::string& className,

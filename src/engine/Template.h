@@ -2,6 +2,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +25,8 @@ struct TemplateNode;
 // then activates it: awake and onEnable run object by object in pre-order (parent before
 // children, children in order), components in their listed order.
 //
-// The tree is read once, when the template is made; every value read has its type checked.
+// The tree is read once, when the template is made, into the form every copy is made from;
+// every value read has its type checked.
 class Template {
  public:
   // Null, with a logged error naming the source, when the text is not a template or a value
@@ -32,6 +35,8 @@ class Template {
   // A value of the wrong type is logged and keeps its default; see wellTyped().
   Template(nlohmann::json root, std::string name, std::string source);
   ~Template();
+  Template(const Template&) = delete;  // lookups point into the tree
+  Template& operator=(const Template&) = delete;
 
   const std::string& name() const { return name_; }
   const std::string& source() const { return source_; }
@@ -48,11 +53,15 @@ class Template {
   std::optional<nlohmann::json> field(const std::string& className, const std::string& fieldName) const;
 
  private:
+  void indexRootComponents();
+
   nlohmann::json root_;
   std::string name_;
   std::string source_;
   std::unique_ptr<const TemplateNode> compiled_;
   bool wellTyped_ = true;
+  // The root's component records by class, in their order, for lookups without a copy.
+  std::vector<std::pair<std::string, const nlohmann::json*>> rootComponents_;
 };
 
 }  // namespace engine

@@ -79,6 +79,36 @@ TEST_F(TemplateTest, InstantiatesNestedChildrenWithFieldsAndReferences) {
   EXPECT_EQ(engine::ComponentRegistry::instance().nameOf(*mover), "Mover");
 }
 
+TEST_F(TemplateTest, EveryCopyHasItsOwnValuesAndReferencesIntoItsOwnTree) {
+  auto tpl = engine::Resources::loadTemplate("Creatures/goblin");
+  ASSERT_TRUE(tpl);
+  Object* first = tpl->instantiate();
+  Object* second = tpl->instantiate();
+  auto* firstMover = first->getComponent<Mover>();
+  auto* secondMover = second->getComponent<Mover>();
+  firstMover->listenEvents.push_back("Changed");
+  firstMover->speed = 9;
+  EXPECT_EQ(secondMover->listenEvents, (std::vector<std::string>{"TurnStart", "Play"}));
+  EXPECT_EQ(secondMover->speed, 5);
+  EXPECT_EQ(secondMover->eyes.get(), second->findByPath("Head/Eyes"));
+  EXPECT_EQ(second->findChild("Health")->getComponent<Mover>()->eyes.get(), second->findByPath("Health/Bar"));
+  EXPECT_EQ(tpl->instantiate()->getComponent<Mover>()->speed, 5);
+}
+
+struct Late : engine::Component {
+  int level = 1;
+  static void describeFields(engine::Fields<Late>& f) { f.add("level", &Late::level); }
+};
+
+TEST_F(TemplateTest, AClassRegisteredAfterTheTemplateWasReadStillGetsItsFields) {
+  auto tpl = engine::Template::parse(R"({"components": [{"type": "Late", "level": 4}]})", "late.json");
+  ASSERT_TRUE(tpl);
+  engine::ComponentRegistry::instance().add<Late>("Late");
+  auto* late = tpl->instantiate()->getComponent<Late>();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->level, 4);
+}
+
 TEST_F(TemplateTest, BrokenTemplatesAreLoggedWithTheirPlaceAndStillLoadWhatTheyCan) {
   LogCapture capture;
   auto tpl = engine::Resources::loadTemplate("Broken/bad_fields");
