@@ -9,6 +9,7 @@
 #include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "support/TempDataFolder.h"
 #include "turn/GameController.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -85,6 +86,7 @@ std::uint64_t pictureHash(const engine::Runtime& runtime) {
 }
 
 RunTrace playTraced(bool skipIdleFrames) {
+  testsupport::TempDataFolder folder;  // both runs see the prompts as new
   engine::Runtime runtime;
   app::BotPlayer bot(8, 30);
   bot.setRunSeeds(21, 22);
