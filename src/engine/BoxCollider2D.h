@@ -26,6 +26,8 @@ class BoxCollider2D : public Component {
   void onDisable() override;
 
  private:
+  bool withinReach(const Object& object, Vec2 world) const;
+
   std::uint64_t serial_;
 };
 

@@ -50,6 +50,24 @@ TEST_F(Physics2DTest, PointsHitBoxesThroughTheirTransform) {
   for (const auto& c : cases) EXPECT_EQ(hitNames(c.point), c.hits) << c.point.x << "," << c.point.y;
 }
 
+TEST_F(Physics2DTest, CornersOfTurnedAndStretchedBoxesAreHit) {
+  Object* board = Object::create("board");
+  board->localScale = {3, 0.5f, 1};
+  board->localRotation = 30;
+  auto* piece = box("piece", {1, 2, 0}, board);
+  piece->object()->localRotation = 60;
+  piece->object()->localScale = {0.5f, 4, 1};
+  piece->size = {1, 2};
+  piece->offset = {2, -1};
+  for (float x : {1.51f, 2.49f})
+    for (float y : {-1.99f, -0.01f}) {
+      engine::Vec3 inside = piece->object()->transformPoint({x, y, 0});
+      EXPECT_EQ(hitNames({inside.x, inside.y}), std::vector<std::string>{"piece"}) << x << "," << y;
+      engine::Vec3 outside = piece->object()->transformPoint({x + (x < 2 ? -0.05f : 0.05f), y, 0});
+      EXPECT_EQ(hitNames({outside.x, outside.y}), std::vector<std::string>{}) << x << "," << y;
+    }
+}
+
 TEST_F(Physics2DTest, TopmostFirstAndOnlyLiveColliders) {
   box("square", {0, 0, 0});
   box("character", {0, 0, 0});   // newer, same depth: on top
