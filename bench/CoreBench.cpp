@@ -24,6 +24,7 @@ void DispatchOnTenComponents(benchmark::State& state) {
   auto* entity = object->addComponent<world::Entity>();
   for (int i = 0; i < 9; ++i) object->addComponent<Quiet>();
   for (auto _ : state) benchmark::DoNotOptimize(entity->FireEvent("Attack"));
+  state.counters["goal_ns_at_most"] = 200;
 }
 BENCHMARK(DispatchOnTenComponents);
 
