@@ -81,36 +81,27 @@ TemplateNode TemplateCompiler::compileNode(const nlohmann::json& record, const s
   read(node, "rotation", compiled.rotation, pointer);
   read(node, "scale", compiled.scale, pointer);
   read(node, "active", compiled.active, pointer);
-  compileComponents(node, compiled, pointer);
-  compileChildren(node, compiled, pointer);
+  if (const auto* components = list(node, "components", pointer))
+    for (std::size_t i = 0; i < components->size(); ++i) {
+      TemplateComponent component = compileComponent(components->at(i), pointer + "/components/" + std::to_string(i));
+      if (!component.pointer.empty()) compiled.components.push_back(std::move(component));
+    }
+  if (const auto* children = list(node, "children", pointer)) {
+    compiled.children.reserve(children->size());
+    for (std::size_t i = 0; i < children->size(); ++i)
+      compiled.children.push_back(compileNode(children->at(i), pointer + "/children/" + std::to_string(i)));
+  }
   return compiled;
 }
 
-void TemplateCompiler::compileComponents(const nlohmann::json& node, TemplateNode& compiled,
-                                         const std::string& pointer) {
-  auto components = node.find("components");
-  if (components == node.end()) return;
-  if (!components->is_array()) {
-    typeError(pointer + "/components", "expected an array");
-    return;
+const nlohmann::json* TemplateCompiler::list(const nlohmann::json& node, const char* key, const std::string& pointer) {
+  auto it = node.find(key);
+  if (it == node.end()) return nullptr;
+  if (!it->is_array()) {
+    typeError(pointer + "/" + key, "expected an array");
+    return nullptr;
   }
-  for (std::size_t i = 0; i < components->size(); ++i) {
-    TemplateComponent component = compileComponent(components->at(i), pointer + "/components/" + std::to_string(i));
-    if (!component.pointer.empty()) compiled.components.push_back(std::move(component));
-  }
-}
-
-void TemplateCompiler::compileChildren(const nlohmann::json& node, TemplateNode& compiled,
-                                       const std::string& pointer) {
-  auto children = node.find("children");
-  if (children == node.end()) return;
-  if (!children->is_array()) {
-    typeError(pointer + "/children", "expected an array");
-    return;
-  }
-  compiled.children.reserve(children->size());
-  for (std::size_t i = 0; i < children->size(); ++i)
-    compiled.children.push_back(compileNode(children->at(i), pointer + "/children/" + std::to_string(i)));
+  return &*it;
 }
 
 // A component without a pointer is left out of its object.

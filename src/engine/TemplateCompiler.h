@@ -20,8 +20,8 @@ class TemplateCompiler {
  private:
   TemplateNode compileNode(const nlohmann::json& record, const std::string& pointer);
   nlohmann::json expand(const nlohmann::json& record, const std::string& pointer);
-  void compileComponents(const nlohmann::json& node, TemplateNode& compiled, const std::string& pointer);
-  void compileChildren(const nlohmann::json& node, TemplateNode& compiled, const std::string& pointer);
+  // The array under the key; null when there is none or it is not an array (a type error).
+  const nlohmann::json* list(const nlohmann::json& node, const char* key, const std::string& pointer);
   TemplateComponent compileComponent(const nlohmann::json& record, const std::string& pointer);
   template <class V>
   void read(const nlohmann::json& node, const char* key, V& out, const std::string& pointer);
