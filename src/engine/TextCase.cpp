@@ -84,4 +84,11 @@ std::string upperCaseRichText(const std::string& text) {
   return out;
 }
 
+std::string lowerCaseAscii(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
 }  // namespace engine

@@ -11,4 +11,7 @@ std::string upperCase(const std::string& text);
 // The same for rich text: the tags ("<color=#00e327>", "<sprite index=0>") are kept as written.
 std::string upperCaseRichText(const std::string& text);
 
+// Lower-casing of ids ("forest_Goblin", "OffHandItem"): ASCII letters only.
+std::string lowerCaseAscii(const std::string& text);
+
 }  // namespace engine

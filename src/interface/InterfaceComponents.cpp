@@ -5,12 +5,12 @@
 #include "interface/AutoDestroyObject.h"
 #include "interface/SpeechBubble.h"
 #include "interface/ThinkBubble.h"
-#include "turn/TurnComponents.h"
+#include "loot/LootComponents.h"
 
 namespace interface {
 
 void registerInterfaceComponents() {
-  turn::registerTurnComponents();
+  loot::registerLootComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<SpeechBubble>("SpeechBubble");
   registry.add<ThinkBubble>("ThinkBubble");

@@ -6,6 +6,7 @@ namespace {
 GameContext nothing;
 GameContext* installed = nullptr;
 ComputerCharacters* characters = nullptr;
+LootDrops* lootDrops = nullptr;
 }  // namespace
 
 InGameEntity* GameContext::Spawn(const std::string& id, Square* square) {
@@ -14,6 +15,22 @@ InGameEntity* GameContext::Spawn(const std::string& id, Square* square) {
 
 void GameContext::DispatchToComputerCharacters(const std::string& eventId, EventArgs* args) {
   if (characters) characters->DispatchEvent(eventId, args);
+}
+
+std::shared_ptr<const engine::Template> GameContext::LootTemplate(const std::string& id) {
+  return lootDrops ? lootDrops->LootTemplate(id) : nullptr;
+}
+
+InGameEntity* GameContext::DropLoot(const std::string& id, Square* square, bool animated, SeededRandom* random) {
+  return lootDrops ? lootDrops->DropLoot(id, square, animated, random) : nullptr;
+}
+
+LootDrops* LootDrops::registered() { return lootDrops; }
+
+void LootDrops::Register(LootDrops* registering) { lootDrops = registering; }
+
+void LootDrops::Unregister(LootDrops* leaving) {
+  if (lootDrops == leaving) lootDrops = nullptr;
 }
 
 ComputerCharacters* ComputerCharacters::registered() { return characters; }

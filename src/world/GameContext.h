@@ -71,10 +71,9 @@ class GameContext {
   virtual std::vector<std::shared_ptr<const engine::Template>> AllCharacterTemplates() { return {}; }
 
   // --- loot: the template registered under the id (PlaceLoot), and a drop by id.
-  virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string&) { return nullptr; }
-  virtual InGameEntity* DropLoot(const std::string&, Square*, bool /*animated*/, SeededRandom*) {
-    return nullptr;
-  }
+  // Both answered by the loot registry registered below, none without one.
+  virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string& id);
+  virtual InGameEntity* DropLoot(const std::string& id, Square* square, bool animated, SeededRandom* random);
   // A drop by rarity from the catalogue of an environment (none: nothing is dropped).
   virtual void DropLootByRarity(Square*, std::optional<RarityLevel>, const std::string& /*env*/, bool /*animated*/,
                                 SeededRandom*) {}
@@ -130,6 +129,20 @@ class ComputerCharacters {
   // The last registered wins; unregistering clears only the one still registered.
   static void Register(ComputerCharacters* characters);
   static void Unregister(ComputerCharacters* characters);
+};
+
+// The loot templates of the scene: the loot registry registers itself while it exists.
+class LootDrops {
+ public:
+  virtual ~LootDrops() = default;
+  virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string& id) = 0;
+  // A new loot of that template on the square; none when the square holds a loot already.
+  virtual InGameEntity* DropLoot(const std::string& id, Square* square, bool animated, SeededRandom* random) = 0;
+
+  static LootDrops* registered();
+  // The last registered wins; unregistering clears only the one still registered.
+  static void Register(LootDrops* drops);
+  static void Unregister(LootDrops* drops);
 };
 
 // Installs a context while it lives (tests).

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/CharactersManager.h"
+#include "turn/characters/HeroLootHooks.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
 #include "world/board/InGameEntity.h"
@@ -40,8 +41,10 @@ void Hero::onDestroy() {
 
 bool Hero::OnEvent(const std::string& eventId, world::EventArgs* args) {
   auto& context = TurnContext::instance();
+  if (HandleLootEvent(eventId, args)) return false;
   if (eventId == "TurnStart") {
     ++numTurns;
+    UpdateLootChoiceSpecialAction();
     int stage = world::GameContext::instance().StageNumber();
     if (stage == 2 || stage == 4) context.DisplayTutorial("SkipTurn");
   } else if (eventId == "OnNewLevel") {
@@ -74,6 +77,43 @@ bool Hero::OnEvent(const std::string& eventId, world::EventArgs* args) {
   return false;
 }
 
+bool Hero::HandleLootEvent(const std::string& eventId, world::EventArgs* args) {
+  world::InGameEntity* self = Self();
+  engine::Object* loot = args && !args->empty() ? args->object(0) : nullptr;
+  if (eventId == "OnLoot") {
+    if (self && loot && HeroLootHooks::OnLoot) HeroLootHooks::OnLoot(*self, *loot);
+  } else if (eventId == "DisplayLootChoice") {
+    if (self && loot && HeroLootHooks::DisplayLootChoice) HeroLootHooks::DisplayLootChoice(*self, *loot);
+  } else if (eventId == "PickUpLoot") {
+    UpdateLootChoiceSpecialAction();
+    RelayLoot(OnPickUpLoot, args);
+  } else if (eventId == "OnMoveFinish") {
+    UpdateLootChoiceSpecialAction();
+    OnMoveFinish.raise();
+  } else if (eventId == "EquipItem") {
+    RelayLoot(OnEquipItem, args);
+  } else if (eventId == "EquipSpell") {
+    RelayLoot(OnEquipSpell, args);
+  } else if (eventId == "BeforeUnequip") {
+    RelayLoot(OnBeforeUnequipLoot, args);
+  } else if (eventId == "Unequip") {
+    RelayLoot(OnUnequipLoot, args);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Hero::UpdateLootChoiceSpecialAction() {
+  world::InGameEntity* self = Self();
+  if (self && HeroLootHooks::UpdateLootChoiceSpecialAction) HeroLootHooks::UpdateLootChoiceSpecialAction(*self);
+}
+
+void Hero::RelayLoot(engine::Signal<world::LootRole*>& signal, world::EventArgs* args) {
+  engine::Object* loot = args && !args->empty() ? args->object(0) : nullptr;
+  if (auto* role = loot ? loot->getComponent<world::LootRole>() : nullptr) signal.raise(role);
+}
+
 void Hero::Relay(const std::string& eventId, world::EventArgs* args) {
   auto pair = [args](engine::Signal<int, int>& signal) {
     auto a = args ? args->integer(0) : std::nullopt;
@@ -83,7 +123,6 @@ void Hero::Relay(const std::string& eventId, world::EventArgs* args) {
   if (eventId == "HealthPointsChange") pair(OnHealthPointsChange);
   else if (eventId == "ManaChange") pair(OnManaChange);
   else if (eventId == "ActionStart") OnActionStart.raise();
-  else if (eventId == "OnMoveFinish") OnMoveFinish.raise();
   else if (eventId == "TurnEnd") OnTurnEnd.raise();
   else if (eventId == "GainActionPoints") OnActionPointsGained.raise();
   else if (eventId == "UseActionPoints") OnActionPointsUsed.raise();

@@ -3,6 +3,7 @@
 
 #include "engine/Signal.h"
 #include "world/core/EntitySimpleStruct.h"
+#include "world/board/BoardRoles.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -39,6 +40,12 @@ class Hero : public world::GameComponent {
   static inline engine::Signal<> OnReplaceLoot;
   static inline engine::Signal<> OnCoinsUpdate;
   static inline engine::Signal<> OnHeroDeath;
+  // The loot notifications: the loot concerned.
+  static inline engine::Signal<world::LootRole*> OnPickUpLoot;
+  static inline engine::Signal<world::LootRole*> OnEquipItem;
+  static inline engine::Signal<world::LootRole*> OnEquipSpell;
+  static inline engine::Signal<world::LootRole*> OnBeforeUnequipLoot;
+  static inline engine::Signal<world::LootRole*> OnUnequipLoot;
 
   bool isDead = false;
   bool isResurrected = false;
@@ -73,6 +80,10 @@ class Hero : public world::GameComponent {
 
  private:
   world::InGameEntity* Self() const;
+  // Loot events, answered through the loot rules' hooks; false when it is none of them.
+  bool HandleLootEvent(const std::string& eventId, world::EventArgs* args);
+  void UpdateLootChoiceSpecialAction();
+  void RelayLoot(engine::Signal<world::LootRole*>& signal, world::EventArgs* args);
   void Relay(const std::string& eventId, world::EventArgs* args);
 };
 

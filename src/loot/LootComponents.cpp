@@ -1,0 +1,73 @@
+#include "loot/LootComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "loot/Amulet.h"
+#include "loot/Collectible.h"
+#include "loot/DeactivateHeart.h"
+#include "loot/HeroLootChoice.h"
+#include "loot/Item.h"
+#include "loot/LootCollector.h"
+#include "loot/LootManager.h"
+#include "loot/LootNotEquippable.h"
+#include "loot/LuckyCharm.h"
+#include "loot/Mask.h"
+#include "loot/OffHandItem.h"
+#include "loot/RarityColor.h"
+#include "loot/Ring.h"
+#include "loot/Rune.h"
+#include "loot/Socle.h"
+#include "loot/SpecialDescription.h"
+#include "loot/Spell.h"
+#include "loot/Upgradable.h"
+#include "loot/Weapon.h"
+#include "loot/carriers/AccessoryCarriers.h"
+#include "loot/carriers/DefaultLootCarrier.h"
+#include "loot/carriers/ItemCarrier.h"
+#include "loot/carriers/RingCarrier.h"
+#include "loot/carriers/SpellCarrier.h"
+#include "turn/TurnComponents.h"
+
+namespace loot {
+
+void registerLootComponents() {
+  turn::registerTurnComponents();  // and everything it builds on
+  auto& registry = engine::ComponentRegistry::instance();
+  // kinds
+  registry.add<Amulet>("Amulet");
+  registry.add<LuckyCharm>("LuckyCharm");
+  registry.add<Mask>("Mask");
+  registry.add<OffHandItem>("OffHandItem");
+  registry.add<Ring>("Ring");
+  registry.add<Socle>("Socle");
+  registry.add<Item>("Item");
+  registry.add<Weapon>("Weapon");
+  registry.add<Spell>("Spell");
+  registry.add<Coin>("Coin");
+  registry.add<Heart>("Heart");
+  registry.add<Mana>("Mana");
+  registry.add<Diamond>("Diamond");
+  registry.add<Rune>("Rune");
+  // on loots
+  registry.add<Upgradable>("Upgradable");
+  registry.add<LootNotEquippable>("LootNotEquippable");
+  registry.add<DeactivateHeart>("DeactivateHeart");
+  registry.add<SpecialDescription>("SpecialDescription");
+  // inventories
+  registry.add<WeaponCarrier>("WeaponCarrier");
+  registry.add<SocleCarrier>("SocleCarrier");
+  registry.add<AmuletCarrier>("AmuletCarrier");
+  registry.add<MaskCarrier>("MaskCarrier");
+  registry.add<OffHandItemCarrier>("OffHandItemCarrier");
+  registry.add<RingCarrier>("RingCarrier");
+  registry.add<LuckyCharmCarrier>("LuckyCharmCarrier");
+  registry.add<ItemCarrier>("ItemCarrier");
+  registry.add<SpellCarrier>("SpellCarrier");
+  registry.add<LootCollector>("LootCollector");
+  // scene
+  registry.add<LootManager>("LootManager");
+  registry.add<RarityColor>("RarityColor");
+
+  HeroLootChoice::Install();
+}
+
+}  // namespace loot

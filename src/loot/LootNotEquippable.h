@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "world/core/GameComponent.h"
+
+namespace loot {
+
+// While its loot is carried, the owner cannot carry loots of one carrier type.
+class LootNotEquippable : public world::GameComponent {
+ public:
+  std::string type = "OffHandItem";
+
+  const std::string& Type() const { return type; }
+  bool OnEvent(const std::string& eventId, world::EventArgs* args) override;
+  std::string EffectDescription() override;
+
+  static void describeFields(engine::Fields<LootNotEquippable>& f) { f.add("type", &LootNotEquippable::type); }
+};
+
+}  // namespace loot

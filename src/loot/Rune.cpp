@@ -1,0 +1,61 @@
+#include "loot/Rune.h"
+
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "loot/LootList.h"
+#include "loot/LootScreens.h"
+#include "loot/Upgradable.h"
+#include "loot/carriers/ItemCarrier.h"
+#include "services/Lang.h"
+#include "world/GameContext.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+
+namespace loot {
+
+bool Rune::OnEvent(const std::string& eventId, world::EventArgs* args) {
+  if (eventId == "PickUp")
+    Effect(args ? args->get<world::InGameEntity>(0) : nullptr, false);
+  else if (eventId == "UseItem" && Owner())
+    Effect(Owner(), true);
+  return false;
+}
+
+std::string Rune::EffectDescription() { return services::Lang::Str("rune_effect"); }
+
+void Rune::Effect(world::InGameEntity* entity, bool fromItemInventory) {
+  if (!entity) return;
+  // Without a rune screen the hero's rune works as anyone else's, so the run goes on.
+  if (entity == world::GameContext::instance().Hero() && LootScreens::ShowRuneUpgrade) {
+    entity->SetIsAnimated(true);
+    LootScreens::ShowRuneUpgrade(*this, fromItemInventory);
+    return;
+  }
+  IAUse(entity, fromItemInventory);
+}
+
+void Rune::IAUse(world::InGameEntity* entity, bool fromItemInventory) {
+  auto list = std::make_shared<LootList>();
+  entity->FireEvent("GetUpgradableLoots", world::EventArgs(list));
+  if (!list->loots.empty()) {
+    const int index = engine::Random::shared().range(0, static_cast<int>(list->loots.size()));
+    Loot* chosen = list->loots[index].get();
+    auto* upgradable = chosen ? chosen->getComponent<Upgradable>() : nullptr;
+    if (upgradable && upgradable->IsUpgradable()) upgradable->Upgrade(true);
+  }
+  Consume(entity, fromItemInventory);
+}
+
+void Rune::Consume(world::InGameEntity* entity, bool fromItemInventory) {
+  if (fromItemInventory) {
+    if (auto* carrier = entity->object()->getComponentInParent<ItemCarrier>()) carrier->ItemUsed(this);
+    return;
+  }
+  if (world::InGameEntity* self = Entity()) {
+    if (world::Square* square = self->CurrentSquare()) square->Vacate(world::Slot::Loot, self);
+    self->SetCurrentSquare(nullptr);
+  }
+  object()->destroy();
+}
+
+}  // namespace loot

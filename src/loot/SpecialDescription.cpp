@@ -1,0 +1,22 @@
+#include "loot/SpecialDescription.h"
+
+#include "engine/Object.h"
+#include "loot/Upgradable.h"
+#include "services/Lang.h"
+
+namespace loot {
+
+std::string SpecialDescription::EffectDescription() {
+  auto* upgradable = getComponent<Upgradable>();
+  if (!upgradable) return services::Lang::Str(effectDescriptionId);
+  return services::Lang::Str(effectDescriptionId, {std::to_string(upgradable->CurrentLevel())});
+}
+
+std::string SpecialDescription::RunicUpgradeDescription() {
+  auto* upgradable = getComponent<Upgradable>();
+  if (!upgradable) return services::Lang::Str(effectDescriptionId);
+  const std::string next = "<color=#00e327>" + std::to_string(upgradable->CurrentLevel() + 1) + "</color>";
+  return services::Lang::Str(effectDescriptionId, {next});
+}
+
+}  // namespace loot

@@ -1,0 +1,21 @@
+#include "loot/Spell.h"
+
+#include <algorithm>
+
+#include "world/board/InGameEntity.h"
+#include "world/core/IntObject.h"
+
+namespace loot {
+
+int Spell::ManaCost() const {
+  int cost = Owner() ? world::QueryValue(Owner(), "SpellCostValue", manaCost) : manaCost;
+  return std::max(1, cost);
+}
+
+std::string Spell::RunicUpgradeDescription() { return std::to_string(std::max(1, ManaCost() - 1)); }
+
+void Spell::Handle(const std::string& eventId, world::EventArgs*) {
+  if (eventId == "RunicUpgrade") manaCost = std::max(1, manaCost - 1);
+}
+
+}  // namespace loot
