@@ -4,7 +4,7 @@
 #include "engine/FrameDriver.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
@@ -52,7 +52,7 @@ class TurnScene {
   explicit TurnScene(bool walk) {
     engine::registerEngineComponents();
     world::registerWorldComponents();
-    turn::registerTurnComponents();
+    interface::registerGameComponents();
     manager = engine::Object::create("Characters")->addComponent<turn::CharactersManager>();
     grid = engine::Object::create("Board")->addComponent<world::GridWorld>();
     grid->GenerateSquares("Forest");

@@ -11,7 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 #include "world/level/HeadlessStages.h"
 
 namespace {
@@ -34,7 +34,7 @@ double median(std::vector<double> values) {
 void BM_StageBuildOverASeedSweep(benchmark::State& state) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   engine::Runtime runtime;
-  turn::registerTurnComponents();
+  interface::registerGameComponents();
   std::vector<double> stageMicroseconds;
   for (auto _ : state) {
     double sweepSeconds = 0;

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int kCopiesPerRound = 42;  // a board's squares
 void BM_CopiesOfATemplate(benchmark::State& state) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   engine::Runtime runtime;
-  turn::registerTurnComponents();
+  interface::registerGameComponents();
   const char* path = kTemplates[static_cast<std::size_t>(state.range(0))];
   auto prefab = engine::Resources::loadTemplate(path);
   if (!prefab) {

@@ -25,7 +25,7 @@ enum class Outcome : char { Fine = 'F', Hung = 'H', Violated = 'V' };
 std::string describe(int index, const BotRunResult& r) {
   std::ostringstream line;
   line << "run " << index << ": seeds " << r.envSeed << "," << r.levelSeed << " stages " << r.stages << " turns "
-       << r.turns << " " << r.ending;
+       << r.turns << " loots " << r.loots << " " << r.ending;
   for (const auto& v : r.violations) line << "\n  invariant broken: " << v;
   return line.str();
 }

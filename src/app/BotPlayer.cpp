@@ -14,6 +14,8 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "interface/GameLaunch.h"
+#include "loot/LootCollector.h"
+#include "loot/LootScreens.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
 #include "turn/TouchAction.h"
@@ -83,6 +85,7 @@ struct HooksOfOneRun {
   ~HooksOfOneRun() {
     turn::InterfaceHooks::ShowEndGameDefeat = nullptr;
     turn::InterfaceHooks::ShowReviveMenu = nullptr;
+    loot::LootScreens::Reset();
   }
 };
 
@@ -135,6 +138,14 @@ std::string BotPlayer::touchSomewhere() {
   return asksForAWay(target) ? turn::TouchAction(target.x - heroPosition.x, target.y - heroPosition.y) : "";
 }
 
+bool BotPlayer::pressTakeButton() {
+  std::erase_if(takeButtons_, [](const auto& loot) { return !loot.get(); });
+  if (takeButtons_.empty() || engine::Random::shared().range(0, 3) != 0) return false;
+  engine::Object* loot = takeButtons_.front().get();
+  turn::GameController::instance()->Hero()->FireEvent("DisplayLootChoice", world::EventArgs(loot));
+  return true;
+}
+
 void BotPlayer::checkInvariants(BotRunResult& result) const {
   auto* characters = turn::CharactersManager::instance;
   auto* controller = turn::GameController::instance();
@@ -182,6 +193,16 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   engine::ScopedConnection<> answerCount(turn::Hero::OnActionPointsUsed, [&] { ++answers; });
   auto deeds = std::make_shared<WitnessedDeeds>();
   StallWatch stall;
+  // Every loot the hero's collector takes: walked onto, taken by a button, collectibles and runes.
+  engine::ScopedConnection<world::InGameEntity*, loot::Loot*> lootCount(
+      loot::LootCollector::OnPickedUp, [deeds](world::InGameEntity* holder, loot::Loot*) {
+        auto* controller = turn::GameController::instance();
+        if (controller && holder == controller->Hero()) ++deeds->loots;
+      });
+  // The take tray the interface will show: the bot keeps its buttons to press them.
+  takeButtons_.clear();
+  loot::LootScreens::AddTakeAction = [this](const loot::TakeAction& action) { takeButtons_.push_back(action.loot); };
+  loot::LootScreens::RemoveTakeActions = [this](const std::string&) { takeButtons_.clear(); };
 
   engine::FrameDriver driver(runtime, skipIdleFrames_);
   if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
@@ -230,6 +251,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     if (controller->HeroCanPlay()) {
       world::InGameEntity* hero = controller->Hero();
       if (!hero->object()->getComponent<RunWitness>()) hero->object()->addComponent<RunWitness>()->watch(deeds);
+      if (pressTakeButton()) continue;
       const int progressBefore = answers + turns;
       const std::string way = touchSomewhere();
       driver.step(2);  // the tap's press and release

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Handle.h"
+#include "engine/Object.h"
+
 namespace engine {
 class Runtime;
 }
@@ -51,6 +54,8 @@ class BotPlayer {
  private:
   // Touches the board; answers the way it asks the hero to act ("ActionUp", ...), if any.
   std::string touchSomewhere();
+  // Now and then presses a take button of the loot under the hero; true when it did.
+  bool pressTakeButton();
   void checkInvariants(BotRunResult& result) const;
 
   std::uint64_t seed_;
@@ -58,6 +63,7 @@ class BotPlayer {
   int envSeed_ = -1;
   int levelSeed_ = -1;
   bool skipIdleFrames_ = true;
+  std::vector<engine::Handle<engine::Object>> takeButtons_;
 };
 
 // The run seeds the bot uses for run `index` of a session seeded with `seed`.

@@ -8,7 +8,7 @@
 #include "app/OptionChecks.h"
 #include "app/SimCommand.h"
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -88,7 +88,7 @@ class CatalogueCommand : public SimCommand {
   int run() override {
     auto [first, last] = *parseStageRange(stages_);
     engine::Runtime runtime;
-    turn::registerTurnComponents();
+    interface::registerGameComponents();
     world::HeadlessStages stages({seeds_[0], seeds_[1], hero_, joined(boxes_), joined(bosses_)});
     if (!stages.Ready()) return 1;
     for (int stage = 1; stage <= last; ++stage) {

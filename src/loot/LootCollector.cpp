@@ -83,6 +83,7 @@ void LootCollector::PickUpLoot(engine::Object* lootObject) {
     lootObject->setActive(false);
   }
   loot->SetOwner(holder);
+  OnPickedUp.raise(holder, loot);
   entity->FireEvent("PickUp", world::EventArgs(holder));
   // A rune that nobody keeps lies on without an owner.
   if (type == "rune" && !KeptByACarrier(*holder, *loot)) loot->SetOwner(nullptr);

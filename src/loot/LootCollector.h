@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Signal.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -24,6 +25,9 @@ class LootCollector : public world::GameComponent {
   bool pickUpDiamond = true;
   std::vector<std::string> pickables{"LuckyCharm", "Mask", "Ring", "OffHandItem", "Amulet",
                                      "Weapon",     "Spell", "Socle", "Item"};
+
+  // A collector took a loot off the board (its holder, the loot).
+  static inline engine::Signal<world::InGameEntity*, Loot*> OnPickedUp;
 
   bool OnEvent(const std::string& eventId, world::EventArgs* args) override;
   bool IsPickable(const Loot* loot) const;

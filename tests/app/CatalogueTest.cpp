@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 #include "turn/characters/CharactersManager.h"
 #include "world/level/HeadlessStages.h"
 
@@ -10,7 +10,7 @@ namespace {
 // Stage after stage, as the catalogue prints them: the characters of the boards left behind do
 // not pile up in the turn order, so a range of any length runs in the same memory.
 TEST(Catalogue, TheTurnOrderKeepsNoCharacterOfABoardLeftBehind) {
-  turn::registerTurnComponents();
+  interface::registerGameComponents();
   engine::Runtime runtime;
   world::HeadlessStages stages({1, 2});
   ASSERT_TRUE(stages.Ready());

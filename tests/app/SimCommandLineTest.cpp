@@ -109,14 +109,15 @@ TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   auto lines = linesOf(outcome.out);
   ASSERT_EQ(lines.size(), 10u) << outcome.out;
-  int stalls = 0, deepest = 0;
+  int stalls = 0, deepest = 0, loots = 0;
   for (std::size_t i = 0; i < 8; ++i) {
     stalls += lines[i].find(" stalled at column ") != std::string::npos;
     deepest = std::max(deepest, std::stoi(lines[i].substr(lines[i].find(" stages ") + 8)));
+    loots += std::stoi(lines[i].substr(lines[i].find(" loots ") + 7));
   }
   ASSERT_GT(stalls, 0) << "about half the runs stall; this session should show one";
   EXPECT_EQ(lines[8], "deaths 0, victories 0, bosses beaten 0, deepest stage " + std::to_string(deepest) +
-                          ", kills 0, loots 0, stalls " + std::to_string(stalls));
+                          ", kills 0, loots " + std::to_string(loots) + ", stalls " + std::to_string(stalls));
   EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
 }
 

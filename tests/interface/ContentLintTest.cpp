@@ -21,6 +21,9 @@
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "interface/GameComponents.h"
+#include "loot/Loot.h"
+#include "loot/carriers/LootCarrier.h"
+#include "services/LangFile.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
 #include "engine/TextRenderer.h"
@@ -75,6 +78,7 @@ const ReferenceField kReferenceFields[] = {
     {"SpriteRenderer", "sprite", RefKind::Sprite},
     {"ParticleSystem", "sprite", RefKind::Sprite},
     {"Character", "portrait", RefKind::Sprite},
+    {"Ring", "ringAccessory", RefKind::Sprite},
     {"CharactersManager", "healthPrefab", RefKind::TemplatePath},
     {"CharactersManager", "killParticles", RefKind::TemplatePath},
     {"LevelTemplate", "specificMusic", RefKind::Sound},
@@ -429,3 +433,41 @@ TEST_F(ContentLint, BossesNameTheirLevels) {
 }
 
 }  // namespace
+
+// Loot templates: one kind each, a title in the language files, and the sprites they name; the
+// carriers of the pack's characters start with loots that exist.
+TEST_F(ContentLint, LootTemplatesHaveOneKindATitleAndExistingStarterLoots) {
+  auto english = services::LangFile::read("en");
+  ASSERT_TRUE(english);
+  std::set<std::string> keys;
+  for (const auto& entry : *english) keys.insert(entry.key);
+  int loots = 0;
+  for (const auto& file : pack.templates) {
+    std::vector<std::string> parts;
+    for (const auto& part : file) parts.push_back(part.string());
+    if (parts.size() != 3 || (parts[1] != "Loots" && parts[1] != "Characters")) continue;
+    engine::Runtime runtime;
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    ASSERT_TRUE(loaded) << slashed(file);
+    engine::Object* copy = loaded->instantiate();
+    if (parts[1] == "Loots") {
+      ++loots;
+      auto kinds = copy->getComponents<loot::Loot>();
+      ASSERT_EQ(kinds.size(), 1u) << slashed(file) << ": a loot has exactly one kind";
+      std::string id = copy->getComponent<world::InGameEntity>()->Id();
+      std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_TRUE(keys.count(id + "_title")) << slashed(file) << ": no text \"" << id << "_title\"";
+      if (!kinds[0]->specialIcon.empty()) {
+        EXPECT_TRUE(pack.sprites.contains(kinds[0]->specialIcon)) << slashed(file) << ": no sprite for its icon";
+      }
+    }
+    for (auto* carrier : copy->getComponents<loot::LootCarrier>())
+      for (const auto& starter : carrier->starterLoots) {
+        std::string box = starter.lootId.substr(0, starter.lootId.find('_'));
+        if (!box.empty()) box[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(box[0])));
+        EXPECT_TRUE(engine::ContentFolder::find(box + "/Loots/" + starter.lootId + ".json"))
+            << slashed(file) << ": no loot template \"" << starter.lootId << "\"";
+      }
+  }
+  EXPECT_GT(loots, 0);
+}

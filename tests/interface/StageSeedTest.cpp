@@ -7,7 +7,7 @@
 #include "engine/ContentFolder.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "turn/TurnComponents.h"
+#include "interface/GameComponents.h"
 #include "world/RunSeed.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
@@ -39,7 +39,7 @@ std::string Dump(const world::GridWorld* grid) {
 // play would draw: improvements, dressing of objects created in play).
 std::vector<std::string> Stages(int32_t levelSeed, int extra) {
   engine::Runtime runtime;
-  turn::registerTurnComponents();
+  interface::registerGameComponents();
   world::HeadlessStages stages({31, levelSeed});
   std::vector<std::string> boards;
   for (int stage = 1; stage <= 13; ++stage) {
@@ -75,7 +75,7 @@ int Count(const world::GridWorld* grid, const std::string& id) {
 // Stages 1 to 3 each place the run's two green chests; the board's repair never clears one.
 TEST_F(StageSeedTest, TheGreenChestsOfTheFirstStagesSurviveTheBoardRepair) {
   engine::Runtime runtime;
-  turn::registerTurnComponents();
+  interface::registerGameComponents();
   for (int32_t seed = 1; seed <= 40; ++seed) {
     world::HeadlessStages stages({seed, -seed * 7919});
     for (int stage = 1; stage <= 3; ++stage) {

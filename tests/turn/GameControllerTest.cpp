@@ -262,8 +262,10 @@ TEST_F(GameControllerTest, RunStartsWithHeroCreatedStageBuiltAndFirstActionOffer
   EXPECT_GT(spawnedOnFirstStage, 0) << "the stage spawns from the characters' registry";
   EXPECT_EQ(Only({"game:OnStart", "game:OnCreateHero", "hero:UpdateUI", "game:OnNewLevel", "hero:HeroGameStart",
                   "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}),
-            (Journal{"game:OnStart", "game:OnCreateHero", "game:OnNewLevel", "hero:HeroGameStart", "hero:TurnStart",
-                     "game:OnHeroActionStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+            // Placed on the first board, he takes his two starter loots, each refreshing his display.
+            (Journal{"game:OnStart", "game:OnCreateHero", "hero:UpdateUI", "hero:UpdateUI", "game:OnNewLevel",
+                     "hero:HeroGameStart", "hero:TurnStart", "game:OnHeroActionStart", "hero:ActionStart",
+                     "game:OnHeroTurnStart"}));
 }
 
 TEST_F(GameControllerTest, TheMovePromptIsAskedForOneSecondAfterTheFirstTurnStarts) {

@@ -79,11 +79,11 @@ bool Hero::OnEvent(const std::string& eventId, world::EventArgs* args) {
 
 bool Hero::HandleLootEvent(const std::string& eventId, world::EventArgs* args) {
   world::InGameEntity* self = Self();
-  engine::Object* loot = args && !args->empty() ? args->object(0) : nullptr;
-  if (eventId == "OnLoot") {
-    if (self && loot && HeroLootHooks::OnLoot) HeroLootHooks::OnLoot(*self, *loot);
-  } else if (eventId == "DisplayLootChoice") {
-    if (self && loot && HeroLootHooks::DisplayLootChoice) HeroLootHooks::DisplayLootChoice(*self, *loot);
+  auto lootArgument = [args] { return args && !args->empty() ? args->object(0) : nullptr; };
+  if (eventId == "OnLoot" || eventId == "DisplayLootChoice") {
+    engine::Object* loot = lootArgument();
+    auto& hook = eventId == "OnLoot" ? HeroLootHooks::OnLoot : HeroLootHooks::DisplayLootChoice;
+    if (self && loot && hook) hook(*self, *loot);
   } else if (eventId == "PickUpLoot") {
     UpdateLootChoiceSpecialAction();
     RelayLoot(OnPickUpLoot, args);
