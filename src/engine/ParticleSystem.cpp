@@ -8,8 +8,12 @@
 namespace engine {
 
 float ParticleSystem::nextUnit() {
-  // xorshift64*, seeded from the serial so each system has its own stream
-  if (randomState_ == 0) randomState_ = 0x9E3779B97F4A7C15ull ^ (serial() * 0xBF58476D1CE4E5B9ull);
+  // xorshift64*, each system a stream of its own, numbered within its runtime so a replayed
+  // run shows the same particles
+  if (randomState_ == 0) {
+    const std::uint64_t stream = Runtime::exists() ? Runtime::current().nextParticleStream() : serial();
+    randomState_ = 0x9E3779B97F4A7C15ull ^ (stream * 0xBF58476D1CE4E5B9ull);
+  }
   randomState_ ^= randomState_ >> 12;
   randomState_ ^= randomState_ << 25;
   randomState_ ^= randomState_ >> 27;

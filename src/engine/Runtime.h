@@ -55,6 +55,9 @@ class Runtime {
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return routines_; }
   Tweens& tweens() { return tweens_; }
+  // A number for each particle stream of this runtime, in the order they ask: the same run
+  // shows the same particles, however many runtimes came before.
+  std::uint64_t nextParticleStream() { return ++particleStreams_; }
   Colliders& colliders() { return colliders_; }
 
   Object* createObject(const std::string& name, Object* parent);
@@ -92,6 +95,7 @@ class Runtime {
   Clock clock_;
   RoutineScheduler routines_{clock_};
   Tweens tweens_;
+  std::uint64_t particleStreams_ = 0;
   Colliders colliders_;
   std::map<InstanceId, std::unique_ptr<Object>> objects_;
   std::vector<Handle<Object>> pendingObjects_;

@@ -83,3 +83,23 @@ TEST_F(ParticleSystemTest, StopLetsParticlesLiveOutAndDeactivationClearsThem) {
 }
 
 }  // namespace
+
+// Particles are a look only, yet a replayed run must look the same: each runtime numbers its
+// particle streams afresh, however many renderers the runtimes before it made.
+TEST(ParticleStreams, ARunInANewRuntimeShowsTheSameParticles) {
+  auto sparks = [] {
+    engine::Runtime runtime;
+    engine::FrameDriver driver{runtime};
+    auto* p = engine::Object::create("sparks")->addComponent<ParticleSystem>();
+    p->burstCount = 6;
+    driver.step(3);
+    engine::DrawList list;
+    p->collect(list);
+    std::vector<float> places;
+    for (const auto& item : list.items()) places.push_back(item.center.x + 10 * item.center.y);
+    return places;
+  };
+  const auto first = sparks();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(sparks(), first);
+}
