@@ -189,7 +189,7 @@ TEST_F(LootCarrierTest, AWeaponCarrierBlockedToNothingStaysEmpty) {
   blocker->object()->addComponent<loot::LootNotEquippable>()->type = "Weapon";
   amulets->PickUpLoot(blocker);
   EXPECT_TRUE(weapons->Loots().empty());
-  // Offered again, nothing is taken while blocked; once the blocker is gone, the basic one is.
+  // Once the blocker is thrown, a weapon can be taken again.
   Offer(goblin, "ThrowAmulet", blocker);
   Offer(goblin, "PickUpWeapon", Make<loot::Weapon>("base_Other"));
   EXPECT_EQ(weapons->Count(), 1);
