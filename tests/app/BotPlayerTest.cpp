@@ -31,7 +31,15 @@ TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   EXPECT_EQ(first.envSeed, 11);
   EXPECT_EQ(first.levelSeed, 12);
   EXPECT_GE(first.stages, 1);
-  EXPECT_EQ(std::tie(first.stages, first.turns, first.ending), std::tie(second.stages, second.turns, second.ending));
+  EXPECT_EQ(std::tie(first.stages, first.turns, first.loots, first.ending),
+            std::tie(second.stages, second.turns, second.loots, second.ending));
+}
+
+// Seeds whose opening level has loot in the bot's way.
+TEST(BotPlayer, TheHeroPicksUpTheLootHeWalksOnto) {
+  auto run = playOnce(2036, 1955477129, 411076431, 60);
+  EXPECT_FALSE(run.hung) << run.ending;
+  EXPECT_GT(run.loots, 0);
 }
 
 // About half of session 2026's runs end with the hero boxed in, the others at the turn limit.

@@ -71,6 +71,8 @@ bool LootCarrier::Holds(const Loot* loot) const {
 // --- events
 
 bool LootCarrier::OnEvent(const std::string& eventId, world::EventArgs* args) {
+  // A carrier only works for a board object.
+  if (!Holder()) return false;
   const std::string type = LootType();
   if (eventId == "PreSpawn") {
     GiveStarterLoots();
