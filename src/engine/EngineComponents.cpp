@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void registerEngineComponents() {
   registry.add<Camera>("Camera");
   registry.add<BoxCollider2D>("BoxCollider2D");
   registry.add<AudioSource>("AudioSource");
+  ui::registerUiComponents();
 }
 
 }  // namespace engine

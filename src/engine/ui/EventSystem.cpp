@@ -1,0 +1,132 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+namespace {
+
+void collectHits(const Object& object, Vec2 pixel, std::vector<Graphic*>& hits) {
+  if (!object.activeSelf() || object.destroyRequested()) return;
+  for (const auto& component : object.components())
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+      if (graphic->raycastTarget && graphic->enabled() && graphic->canvas() && graphic->pixelBox().contains(pixel))
+        hits.push_back(graphic);
+  for (const Object* child : object.children()) collectHits(*child, pixel, hits);
+}
+
+template <class Test>
+Component* nearestHandler(const Graphic& graphic, Test test) {
+  for (const Object* o = graphic.object(); o; o = o->parent())
+    for (const auto& component : o->components())
+      if (auto* handler = dynamic_cast<PointerHandler*>(component.get()))
+        if (component->isActiveAndEnabled() && test(*handler)) return component.get();
+  return nullptr;
+}
+
+PointerHandler* asHandler(const Handle<Component>& handle) { return dynamic_cast<PointerHandler*>(handle.get()); }
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::raycastAll(const Runtime& runtime, Vec2 pixel) {
+  std::vector<Graphic*> hits;
+  for (const Object* root : runtime.roots()) collectHits(*root, pixel, hits);
+  std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) {
+    if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() > b->sortingLayer();
+    if (a->drawOrder() != b->drawOrder()) return a->drawOrder() > b->drawOrder();
+    return a->serial() > b->serial();
+  });
+  return hits;
+}
+
+Graphic* EventSystem::raycast(const Runtime& runtime, Vec2 pixel) {
+  auto hits = raycastAll(runtime, pixel);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Component* EventSystem::clickHandlerOf(const Graphic& graphic) {
+  return nearestHandler(graphic, [](const PointerHandler& h) { return h.handlesClicks(); });
+}
+
+Component* EventSystem::dragHandlerOf(const Graphic& graphic) {
+  return nearestHandler(graphic, [](const PointerHandler& h) { return h.handlesDrags(); });
+}
+
+bool EventSystem::isAtRest() const { return !pressing_ && Input::isStill(); }
+
+EventSystem::Pointer EventSystem::readPointer() {
+  if (Input::touchCount() > 0) {
+    const Touch& touch = Input::touches().front();
+    switch (touch.phase) {
+      case TouchPhase::Began: return {Phase::Down, touch.position};
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled: return {Phase::Up, touch.position};
+      default: return {Phase::Held, touch.position};
+    }
+  }
+  if (Input::mouseButtonDown()) return {Phase::Down, Input::mousePosition()};
+  if (Input::mouseButtonUp()) return {Phase::Up, Input::mousePosition()};
+  if (Input::mouseButton()) return {Phase::Held, Input::mousePosition()};
+  return {};
+}
+
+void EventSystem::update() {
+  const Pointer pointer = readPointer();
+  switch (pointer.phase) {
+    case Phase::Down: press(pointer.position); break;
+    case Phase::Held: move(pointer.position); break;
+    case Phase::Up:
+      move(pointer.position);
+      release(pointer.position);
+      break;
+    case Phase::None:
+      if (pressing_) release(lastPosition_);  // the pointer went away unseen
+      break;
+  }
+}
+
+void EventSystem::press(Vec2 position) {
+  pressing_ = true;
+  dragging_ = false;
+  pressPosition_ = lastPosition_ = position;
+  Graphic* hit = raycast(object()->runtime(), position);
+  Component* click = hit ? clickHandlerOf(*hit) : nullptr;
+  Component* drag = hit ? dragHandlerOf(*hit) : nullptr;
+  clickTarget_ = click ? Handle<Component>(click) : Handle<Component>();
+  dragTarget_ = drag ? Handle<Component>(drag) : Handle<Component>();
+}
+
+void EventSystem::move(Vec2 position) {
+  if (!pressing_) return;
+  const Vec2 delta = position - lastPosition_;
+  lastPosition_ = position;
+  PointerHandler* drag = asHandler(dragTarget_);
+  if (!drag) return;
+  if (!dragging_ && (position - pressPosition_).length() >= dragThreshold) {
+    dragging_ = true;
+    clickTarget_ = {};
+    drag->beginDrag();
+    drag->drag(position - pressPosition_);
+    return;
+  }
+  if (dragging_ && (delta.x != 0 || delta.y != 0)) drag->drag(delta);
+}
+
+void EventSystem::release(Vec2 position) {
+  pressing_ = false;
+  if (dragging_) {
+    dragging_ = false;
+    if (PointerHandler* drag = asHandler(dragTarget_)) drag->endDrag();
+  } else if (PointerHandler* click = asHandler(clickTarget_)) {
+    Graphic* hit = raycast(object()->runtime(), position);
+    if (hit && clickHandlerOf(*hit) == clickTarget_.get()) click->pointerClick();
+  }
+  clickTarget_ = {};
+  dragTarget_ = {};
+}
+
+}  // namespace engine::ui
