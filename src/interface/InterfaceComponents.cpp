@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
+#include "interface/MenuManager.h"
+#include "interface/SimplePopupMenu.h"
 #include "interface/SpeechBubble.h"
 #include "interface/ThinkBubble.h"
 #include "loot/LootComponents.h"
@@ -16,6 +18,9 @@ void registerInterfaceComponents() {
   registry.add<ThinkBubble>("ThinkBubble");
   registry.add<AutoDestroyObject>("AutoDestroyObject");
   registry.add<ActionPointsCircleSprite>("ActionPointsCircleSprite");
+  registry.add<MenuManager>("MenuManager");
+  registry.add<SimplePopupMenu>(SimplePopupMenu::kTypeName);
+  MenuManager::registerScreen<SimplePopupMenu>();
 }
 
 }  // namespace interface

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/TextCase.h"
 #include "engine/TextRenderer.h"
+#include "engine/ui/Text.h"
 #include "services/Lang.h"
 
 namespace services {
@@ -14,6 +15,10 @@ std::string TranslateText::LabelText() const {
 }
 
 void TranslateText::awake() {
+  if (auto* uiLabel = object()->getComponent<engine::ui::Text>()) {
+    uiLabel->text = LabelText();
+    return;
+  }
   auto* label = object()->getComponent<engine::TextRenderer>();
   if (!label) {
     engine::Log::error("TranslateText on \"" + object()->name + "\": no label for the text of " + langID);

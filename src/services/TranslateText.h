@@ -5,7 +5,8 @@
 
 namespace services {
 
-// Puts the text of one key into the plain label of its object (a TextRenderer), once, when
+// Puts the text of one key into the label of its object (an interface Text, else a
+// TextRenderer), once, when
 // the object is created; it does not follow later changes.
 class TranslateText : public engine::Component {
  public:

@@ -86,6 +86,10 @@ const ReferenceField kReferenceFields[] = {
     {"TutorialManager", "sound", RefKind::Sound},
     {"SoundManager", "gameSounds[].sound", RefKind::Sound},
     {"SoundManager", "gameMusics[].sound", RefKind::Sound},
+    {"Image", "sprite", RefKind::Sprite},
+    {"Text", "spriteSet[]", RefKind::Sprite},
+    {"MenuManager", "SimplePopupMenu", RefKind::TemplatePath},
+    {"SimplePopupMenu", "closeSound", RefKind::Sound},
 };
 
 struct Pack {

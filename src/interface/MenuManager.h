@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ObjectRef.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace interface {
+
+template <class T>
+class Menu;
+
+// The scene's screen stack: makes screens from their templates on first use, keeps the open
+// ones in order (the top one in front), draws each new one above the one under it, hides what
+// a covering screen hides and gives the back key to the top screen.
+class MenuManager : public engine::Component {
+ public:
+  static inline MenuManager* instance = nullptr;
+  static constexpr int kFirstDrawOrder = 500;
+
+  // One template per screen type, by the type's name; a scene fills the ones it uses.
+  std::string OptionsMenu, EquipmentMenu, ItemMenu, SpellMenu, SimplePopupMenu, LootChoiceMenu, RuneUpgradeMenu,
+      DoorPopupMenu, PauseMenu, CreditsMenu, EndGameDefeatMenu, EndGameVictoryMenu, BoxMenu, HeroMenu, RateMenu,
+      ReviveMenu, QuitMenu, YouCanBuyBoxPopupMenu, QuestDiamondsPopupMenu;
+  engine::ObjectRef mainCamera;
+
+  void OpenMenu(Menu<void>& menu);
+  void CloseMenu(Menu<void>& menu);
+  bool IsOpen(const Menu<void>& menu) const;
+  bool MenuOpen() const { return !menuStack.empty(); }
+  // The open screens, bottom first.
+  std::vector<Menu<void>*> stack() const;
+
+  // A copy of the screen type's template under this object; false (logged) without one.
+  bool CreateMenu(const std::string& typeName);
+  void PlayOpeningSound(Menu<void>& menu) const;
+
+  // Opening screens by their type name, for tools: every screen class registers its Open.
+  template <class T>
+  static void registerScreen() {
+    openers()[T::kTypeName] = [] { T::Open(); };
+  }
+  // False (logged) when no screen class has the name.
+  static bool OpenByTypeName(const std::string& typeName);
+
+  bool isAtRest() const override;
+
+  static void describeFields(engine::Fields<MenuManager>& f);
+
+ protected:
+  void awake() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  void CloseTopMenu();
+  static Menu<void>* MenuAt(const engine::Handle<engine::Component>& entry);
+  std::string TemplateFor(const std::string& typeName) const;
+  static std::map<std::string, std::function<void()>>& openers();
+
+  engine::Camera* camera_ = nullptr;
+  // Handles: a screen destroyed by other means (the scene ending) reads as none.
+  std::vector<engine::Handle<engine::Component>> menuStack;
+};
+
+}  // namespace interface
