@@ -7,8 +7,10 @@
 #include "app/BotPlayer.h"
 #include "app/OptionChecks.h"
 #include "app/SimCommand.h"
+#include "engine/FrameDriver.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Runtime.h"
+#include "interface/MenuManager.h"
 
 namespace app {
 
@@ -22,6 +24,7 @@ class SnapshotCommand : public SimCommand {
         ->delimiter(',')->expected(2)->check(wholeNumber(INT32_MIN, INT32_MAX))->option_text("ENV,LEVEL (default 1,1)");
     command.add_option("--turns", turns_, "hero turns the bot plays before the frame")
         ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
+    command.add_option("--open", screen_, "a screen opened by its type name before the frame")->option_text("SCREEN");
   }
 
   int run() override {
@@ -31,6 +34,10 @@ class SnapshotCommand : public SimCommand {
     BotRunResult result = bot.play(runtime);
     if (!result.started) {
       std::cerr << "upward-sim snapshot: the game never started (" << result.ending << "); no frame written\n";
+      return 1;
+    }
+    if (!screen_.empty() && !openScreen(runtime)) {
+      std::cerr << "upward-sim snapshot: the screen " << screen_ << " cannot be opened; no frame written\n";
       return 1;
     }
     engine::HeadlessRenderer renderer(540, 960);
@@ -44,9 +51,19 @@ class SnapshotCommand : public SimCommand {
 
  private:
   static constexpr int kMostTurns = 1000000;
+  // Long enough for a screen's opening to end.
+  static constexpr double kOpeningSeconds = 1.0;
+
+  bool openScreen(engine::Runtime& runtime) const {
+    if (!interface::MenuManager::OpenByTypeName(screen_) || !interface::MenuManager::instance->MenuOpen()) return false;
+    engine::FrameDriver(runtime).runFor(kOpeningSeconds);
+    return true;
+  }
+
   std::string out_;
   std::vector<int32_t> seeds_ = {1, 1};
   int turns_ = 0;
+  std::string screen_;
 };
 
 const SimCommandRegistration<SnapshotCommand> registration("snapshot",

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "interface/GameComponents.h"
+#include "interface/MenuManager.h"
 #include "turn/InterfaceHooks.h"
 #include "world/GameData.h"
 #include "world/core/EntitySimpleStruct.h"
@@ -29,6 +30,7 @@ void launchGame(engine::Runtime& runtime, bool replayAfterDefeat) {
   registerGameComponents();
   if (world::GameData::bossIds.empty()) world::GameData::bossIds = bossShelf();
   turn::InterfaceHooks::Reset();
+  turn::InterfaceHooks::MenuOpen = [] { return MenuManager::instance && MenuManager::instance->MenuOpen(); };
   if (replayAfterDefeat)
     turn::InterfaceHooks::ShowEndGameDefeat = [](const world::EntitySimpleStruct&) {
       engine::Runtime::current().requestScene("Game");
