@@ -62,7 +62,7 @@ TEST(SimCommandLine, EveryCommandDescribesItsOptions) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--data-dir"}},
       {"catalogue", {"--seeds", "--stages", "--boss-deaths", "--hero", "--boxes", "--bosses", "--data-dir"}},
-      {"snapshot", {"--out", "--seeds", "--turns", "--data-dir"}},
+      {"snapshot", {"--out", "--seeds", "--turns", "--open", "--data-dir"}},
   };
   for (const auto& [command, options] : cases) {
     auto outcome = runSim({command, "--help"});
@@ -150,6 +150,20 @@ TEST(SimCommandLine, ASnapshotOfNoTurnIsAfterZeroTurns) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("after 0 turns"), std::string::npos) << outcome.out;
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(SimCommandLine, ASnapshotCanShowAScreenOpenedByItsTypeName) {
+  testsupport::TempDataFolder folder;
+  auto file = (folder.path() / "notice.png").string();
+  auto opened = runSim({"snapshot", "--out", file, "--open", "SimplePopupMenu", "--data-dir", folder.path().string()});
+  EXPECT_EQ(opened.status, 0) << opened.err;
+  EXPECT_TRUE(std::filesystem::exists(file));
+
+  auto unknown = (folder.path() / "unknown.png").string();
+  auto refused = runSim({"snapshot", "--out", unknown, "--open", "NoSuchMenu", "--data-dir", folder.path().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("No screen is called NoSuchMenu"), std::string::npos) << refused.err;
+  EXPECT_FALSE(std::filesystem::exists(unknown));
 }
 
 TEST(SimCommandLine, ASnapshotOfAGameThatNeverStartedIsAFailureWithItsReason) {
