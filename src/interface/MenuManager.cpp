@@ -74,6 +74,14 @@ Menu<void>* MenuManager::MenuAt(const engine::Handle<engine::Component>& entry) 
   return static_cast<Menu<void>*>(entry.get());
 }
 
+bool MenuManager::MenuOpen() const {
+  return std::any_of(menuStack.begin(), menuStack.end(), [](const auto& entry) { return entry.get() != nullptr; });
+}
+
+void MenuManager::DropDestroyedMenus() {
+  std::erase_if(menuStack, [](const auto& entry) { return entry.get() == nullptr; });
+}
+
 std::vector<Menu<void>*> MenuManager::stack() const {
   std::vector<Menu<void>*> menus;
   for (const auto& entry : menuStack)
@@ -82,6 +90,12 @@ std::vector<Menu<void>*> MenuManager::stack() const {
 }
 
 void MenuManager::OpenMenu(Menu<void>& menu) {
+  DropDestroyedMenus();
+  // A second entry would outlive the screen's first closing and keep the stack open for good.
+  if (IsOpen(menu)) {
+    engine::Log::warning(menu.TypeName() + " is already open");
+    return;
+  }
   engine::ui::Canvas* canvas = canvasOf(menu);
   if (canvas) {
     canvas->worldCamera = camera_;
@@ -104,6 +118,7 @@ void MenuManager::OpenMenu(Menu<void>& menu) {
 }
 
 void MenuManager::CloseMenu(Menu<void>& menu) {
+  DropDestroyedMenus();
   if (menuStack.empty()) {
     engine::Log::error(menu.TypeName() + " cannot be closed because menu stack is empty");
     return;

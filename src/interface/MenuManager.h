@@ -33,7 +33,8 @@ class MenuManager : public engine::Component {
   void OpenMenu(Menu<void>& menu);
   void CloseMenu(Menu<void>& menu);
   bool IsOpen(const Menu<void>& menu) const;
-  bool MenuOpen() const { return !menuStack.empty(); }
+  // Whether any screen is open.
+  bool MenuOpen() const;
   // The open screens, bottom first.
   std::vector<Menu<void>*> stack() const;
 
@@ -60,6 +61,8 @@ class MenuManager : public engine::Component {
 
  private:
   void CloseTopMenu();
+  // Screens destroyed by other means than closing (the scene ending) leave the stack.
+  void DropDestroyedMenus();
   static Menu<void>* MenuAt(const engine::Handle<engine::Component>& entry);
   std::string TemplateFor(const std::string& typeName) const;
   static std::map<std::string, std::function<void()>>& openers();

@@ -201,6 +201,24 @@ TEST_F(MenuStack, MisusesAreLoggedAndChangeNothing) {
   EXPECT_FALSE(manager->MenuOpen());
 }
 
+TEST_F(MenuStack, OpeningAnOpenScreenAgainLeavesOneEntry) {
+  TestOptionsMenu::Open();
+  TestOptionsMenu::Open();
+  EXPECT_EQ(manager->stack().size(), 1u);
+  TestOptionsMenu::Close();
+  EXPECT_FALSE(manager->MenuOpen());
+}
+
+TEST_F(MenuStack, AScreenDestroyedWithoutClosingLeavesTheStack) {
+  TestOptionsMenu::Open();
+  TestReviveMenu::Open();
+  TestReviveMenu::instance->object()->destroy();
+  endFrame();
+  EXPECT_EQ(manager->stack().size(), 1u);
+  TestOptionsMenu::Close();
+  EXPECT_FALSE(manager->MenuOpen());
+}
+
 TEST_F(MenuStack, AScreenWithoutATemplateDoesNotOpen) {
   engine::LogCapture log;
   TestSpellMenu::Open();
