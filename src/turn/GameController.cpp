@@ -43,6 +43,7 @@
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 #include "world/level/StageBuilder.h"
+#include "world/storm/Storm.h"
 
 namespace turn {
 
@@ -69,7 +70,8 @@ void GameController::describeFields(engine::Fields<GameController>& f) {
       .add("backgroundAnimator", &GameController::backgroundAnimator)
       .add("loadingGridWorldPanelAnimator", &GameController::loadingGridWorldPanelAnimator)
       .add("gameOverSound", &GameController::gameOverSound)
-      .add("mainCamera", &GameController::mainCamera);
+      .add("mainCamera", &GameController::mainCamera)
+      .add("storm", &GameController::storm);
 }
 
 GameController::GameController() = default;
@@ -475,7 +477,10 @@ namespace turn {
 
 // --- what the characters ask of the run
 
-bool GameController::StormIsVisible() { return false; }
+bool GameController::StormIsVisible() {
+  auto* scenesStorm = storm.get() ? storm.get()->getComponent<world::Storm>() : nullptr;
+  return scenesStorm && scenesStorm->IsVisible();
+}
 
 void GameController::AddRunicPoints(int points) {
   if (addRunicPoints) addRunicPoints(points);

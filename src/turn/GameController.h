@@ -42,6 +42,8 @@ class GameController : public engine::Component,
   engine::ClipRef gameOverSound;
   // The camera whose aspect places the boards; none means the default portrait window.
   engine::ObjectRef mainCamera;
+  // The scene's storm.
+  engine::ObjectRef storm;
 
   static void describeFields(engine::Fields<GameController>& f);
 

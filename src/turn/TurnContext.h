@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Signal.h"
+#include "world/GameContext.h"
 
 namespace world {
 class GridWorld;
@@ -53,11 +54,12 @@ class ScopedTurnContext {
 };
 
 // The game controller's notifications that characters listen to; the controller raises them.
+// The world's rules hear the same ones.
 struct GameControllerSignals {
   // A new stage's board was built.
-  static inline engine::Signal<> OnNewLevel;
+  static inline engine::Signal<>& OnNewLevel = world::GameContext::OnNewLevel;
   // A hero turn began.
-  static inline engine::Signal<> OnHeroTurnStart;
+  static inline engine::Signal<>& OnHeroTurnStart = world::GameContext::OnHeroTurnStart;
 };
 
 }  // namespace turn

@@ -88,6 +88,18 @@ class GameContext {
   // static, so registries made before the run's controller hear it too.
   static inline engine::Signal<> OnRunStart;
 
+  // --- the run's notifications that rules of the world listen to; the layers above raise
+  // them under their own names.
+  // A new stage's board was built (the game controller's OnNewLevel).
+  static inline engine::Signal<> OnNewLevel;
+  // A hero turn began (the game controller's OnHeroTurnStart).
+  static inline engine::Signal<> OnHeroTurnStart;
+  // The hero ended a move, and his turn (the hero's OnMoveFinish and OnTurnEnd).
+  static inline engine::Signal<> OnHeroMoveFinish;
+  static inline engine::Signal<> OnHeroTurnEnd;
+  // The pass button spent the hero's points (the heads-up display's OnPassAction).
+  static inline engine::Signal<> OnPassAction;
+
   // --- saves and screens of the level progression
   // The bosses the hero has beaten in earlier runs.
   virtual std::vector<std::string> DefeatedBosses(const std::string& /*heroId*/) { return {}; }

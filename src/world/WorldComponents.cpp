@@ -28,6 +28,7 @@
 #include "world/board/InGameEntity.h"
 #include "world/board/LootLight.h"
 #include "world/board/Square.h"
+#include "world/storm/Storm.h"
 
 namespace world {
 
@@ -63,6 +64,7 @@ void registerWorldComponents() {
   registry.add<SpriteVariations>("SpriteVariations");
   registry.add<HeadSprite>("HeadSprite");
   registry.add<BounceWhenSpawned>("BounceWhenSpawned");
+  registry.add<Storm>("Storm");
 }
 
 }  // namespace world

@@ -42,18 +42,19 @@ TEST(BotPlayer, TheHeroPicksUpTheLootHeWalksOnto) {
   EXPECT_GT(run.loots, 0);
 }
 
-// About half of session 2026's runs end with the hero boxed in, the others at the turn limit.
+// Some of session 2031's runs end with the hero boxed in; the others go on until the storm
+// overtakes the bot, which lingers.
 TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
-  bool sawStall = false, sawTurnLimit = false;
-  for (int index = 1; index <= 12 && !(sawStall && sawTurnLimit); ++index) {
+  bool sawStall = false, sawPlayOn = false;
+  for (int index = 1; index <= 12 && !(sawStall && sawPlayOn); ++index) {
     engine::Runtime runtime;
-    auto [envSeed, levelSeed] = app::botRunSeeds(2026, index);
-    app::BotPlayer bot(2026 + index, 60);
+    auto [envSeed, levelSeed] = app::botRunSeeds(2031, index);
+    app::BotPlayer bot(2031 + index, 60);
     bot.setRunSeeds(envSeed, levelSeed);
     auto run = bot.play(runtime);
     ASSERT_FALSE(run.hung) << run.ending;
     if (!run.stalled) {
-      sawTurnLimit = sawTurnLimit || run.ending == "turn limit reached";
+      sawPlayOn = sawPlayOn || run.ending == "turn limit reached" || run.ending == "killed by Storm";
       continue;
     }
     sawStall = true;
@@ -69,7 +70,7 @@ TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
       EXPECT_TRUE(!next || next->Character() || (next->Element() && !next->IsWalkable())) << run.ending;
   }
   EXPECT_TRUE(sawStall);
-  EXPECT_TRUE(sawTurnLimit);
+  EXPECT_TRUE(sawPlayOn);
 }
 
 // What a run leaves behind: its result, the frame and the picture of every hero turn, the

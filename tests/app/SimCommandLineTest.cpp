@@ -104,20 +104,23 @@ std::vector<std::string> linesOf(const std::string& text) {
 // The totals line adds up the run lines above it; stalled runs are no failure for now.
 TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   testsupport::TempDataFolder folder;
-  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2026", "--max-turns", "60", "--data-dir",
+  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2031", "--max-turns", "60", "--data-dir",
                          folder.path().string()});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   auto lines = linesOf(outcome.out);
   ASSERT_EQ(lines.size(), 10u) << outcome.out;
-  int stalls = 0, deepest = 0, loots = 0;
+  int deaths = 0, stalls = 0, deepest = 0, loots = 0;
   for (std::size_t i = 0; i < 8; ++i) {
+    deaths += lines[i].find(" killed by ") != std::string::npos;
     stalls += lines[i].find(" stalled at column ") != std::string::npos;
     deepest = std::max(deepest, std::stoi(lines[i].substr(lines[i].find(" stages ") + 8)));
     loots += std::stoi(lines[i].substr(lines[i].find(" loots ") + 7));
   }
-  ASSERT_GT(stalls, 0) << "about half the runs stall; this session should show one";
-  EXPECT_EQ(lines[8], "deaths 0, victories 0, bosses beaten 0, deepest stage " + std::to_string(deepest) +
-                          ", kills 0, loots " + std::to_string(loots) + ", stalls " + std::to_string(stalls));
+  ASSERT_GT(stalls, 0) << "some runs stall; this session should show one";
+  ASSERT_GT(deaths, 0) << "the storm overtakes the bot that lingers; this session should show it";
+  EXPECT_EQ(lines[8], "deaths " + std::to_string(deaths) + ", victories 0, bosses beaten 0, deepest stage " +
+                          std::to_string(deepest) + ", kills 0, loots " + std::to_string(loots) + ", stalls " +
+                          std::to_string(stalls));
   EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
 }
 

@@ -16,6 +16,7 @@
 #include "support/PackGame.h"
 #include "support/TempDataFolder.h"
 #include "interface/GameComponents.h"
+#include "interface/SpeechBubble.h"
 #include "turn/GameController.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
@@ -28,6 +29,7 @@
 #include "world/board/Square.h"
 #include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/SpeechBubbleManager.h"
+#include "world/storm/Storm.h"
 
 namespace {
 
@@ -176,6 +178,32 @@ TEST_F(GameSceneTest, TheGameOverSoundPlaysOnceAtItsOwnPitch) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].clip, "GameOver");
   EXPECT_FLOAT_EQ(shots[0].pitch, 1.0f);
+}
+
+// The hero's moves reach the scene's storm; lingering warns him with the prompt and a bubble,
+// then the storm shows over the bottom of the board and the controller knows it.
+TEST_F(GameSceneTest, TheStormHearsTheHeroThenWarnsAndShowsOverTheBoard) {
+  Start();
+  auto* storm = SceneObject("Storm")->getComponent<world::Storm>();
+  ASSERT_NE(storm, nullptr);
+  world::InGameEntity* hero = game->Hero();
+  hero->FireEvent("OnMoveFinish");
+  ASSERT_EQ(storm->squaresVisited.size(), 1u);
+  EXPECT_EQ(storm->squaresVisited[0].get(), hero->CurrentSquare());
+
+  for (int approach = 0; approach < 10; ++approach) storm->Approach();
+  engine::Object* prompt = SceneObject("Tutorials/Storm");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->activeInHierarchy());
+  EXPECT_EQ(prompt->findChild("Line1")->getComponent<engine::TextRenderer>()->text,
+            services::Lang::Str("tutorial_storm"));
+  EXPECT_EQ(hero->object()->getComponentsInChildren<interface::SpeechBubble>().size(), 1u);
+  EXPECT_FALSE(game->StormIsVisible());
+
+  for (int approach = 0; approach < 4; ++approach) storm->Approach();
+  EXPECT_TRUE(game->StormIsVisible());
+  const float bottomRow = game->MainGrid()->Square(0, game->MainGrid()->Rows() - 1)->object()->worldPosition().y;
+  EXPECT_FLOAT_EQ(SceneObject("Storm/Clouds")->worldPosition().y, bottomRow + 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Signal.h"
+#include "world/GameContext.h"
 #include "world/core/EntitySimpleStruct.h"
 #include "world/board/BoardRoles.h"
 #include "world/core/GameComponent.h"
@@ -31,8 +32,9 @@ class Hero : public world::GameComponent {
   static inline engine::Signal<int, int> OnHealthPointsChange;
   static inline engine::Signal<int, int> OnManaChange;
   static inline engine::Signal<> OnActionStart;
-  static inline engine::Signal<> OnMoveFinish;
-  static inline engine::Signal<> OnTurnEnd;
+  // The world's rules (the storm) hear these two as well.
+  static inline engine::Signal<>& OnMoveFinish = world::GameContext::OnHeroMoveFinish;
+  static inline engine::Signal<>& OnTurnEnd = world::GameContext::OnHeroTurnEnd;
   static inline engine::Signal<> OnActionPointsGained;
   static inline engine::Signal<> OnActionPointsUsed;
   static inline engine::Signal<> OnActionPointsLost;
