@@ -42,14 +42,14 @@ TEST(BotPlayer, TheHeroPicksUpTheLootHeWalksOnto) {
   EXPECT_GT(run.loots, 0);
 }
 
-// Some of session 2031's runs end with the hero boxed in; the others go on until the storm
+// Some of session 2032's runs end with the hero boxed in; the others go on until the storm
 // overtakes the bot, which lingers.
 TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
   bool sawStall = false, sawPlayOn = false;
   for (int index = 1; index <= 12 && !(sawStall && sawPlayOn); ++index) {
     engine::Runtime runtime;
-    auto [envSeed, levelSeed] = app::botRunSeeds(2031, index);
-    app::BotPlayer bot(2031 + index, 60);
+    auto [envSeed, levelSeed] = app::botRunSeeds(2032, index);
+    app::BotPlayer bot(2032 + index, 60);
     bot.setRunSeeds(envSeed, levelSeed);
     auto run = bot.play(runtime);
     ASSERT_FALSE(run.hung) << run.ending;
