@@ -84,7 +84,7 @@ void EventSystem::update() {
       release(pointer.position);
       break;
     case Phase::None:
-      if (pressing_) release(lastPosition_);  // the pointer went away unseen
+      if (pressing_) cancel();  // the pointer went away without a release (input reset)
       break;
   }
 }
@@ -117,13 +117,19 @@ void EventSystem::move(Vec2 position) {
 }
 
 void EventSystem::release(Vec2 position) {
+  if (!dragging_)
+    if (PointerHandler* click = asHandler(clickTarget_)) {
+      Graphic* hit = raycast(object()->runtime(), position);
+      if (hit && clickHandlerOf(*hit) == clickTarget_.get()) click->pointerClick();
+    }
+  cancel();
+}
+
+void EventSystem::cancel() {
   pressing_ = false;
   if (dragging_) {
     dragging_ = false;
     if (PointerHandler* drag = asHandler(dragTarget_)) drag->endDrag();
-  } else if (PointerHandler* click = asHandler(clickTarget_)) {
-    Graphic* hit = raycast(object()->runtime(), position);
-    if (hit && clickHandlerOf(*hit) == clickTarget_.get()) click->pointerClick();
   }
   clickTarget_ = {};
   dragTarget_ = {};

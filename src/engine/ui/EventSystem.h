@@ -46,6 +46,8 @@ class EventSystem : public Component {
   void press(Vec2 position);
   void move(Vec2 position);
   void release(Vec2 position);
+  // Ends a press without a click; a drag under way ends.
+  void cancel();
 
   Handle<Component> clickTarget_;
   Handle<Component> dragTarget_;
