@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
@@ -17,6 +19,34 @@ Vec3 rotateZ(Vec3 v, float degrees) {
   if (degrees == 0) return v;
   float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// Whether a component of one class is also of a looked-up type, and where that part lies in it:
+// the same for every component of the class, so the type test runs once per pair of types.
+// Keyed by the type records' addresses: a type with two records only takes two entries.
+struct TypePair {
+  const std::type_info* asked;
+  const std::type_info* actual;
+  bool operator==(const TypePair&) const = default;
+};
+
+struct TypePairHash {
+  std::size_t operator()(const TypePair& pair) const {
+    const auto asked = reinterpret_cast<std::uintptr_t>(pair.asked);
+    const auto actual = reinterpret_cast<std::uintptr_t>(pair.actual);
+    return std::hash<std::uintptr_t>()(asked * 31 + actual);
+  }
+};
+
+constexpr std::ptrdiff_t kNotOfType = PTRDIFF_MIN;
+
+void* castTo(const std::type_info& type, Component* component, void* (*test)(Component*)) {
+  static std::unordered_map<TypePair, std::ptrdiff_t, TypePairHash> offsets;
+  auto [at, isNew] = offsets.try_emplace(TypePair{&type, &typeid(*component)}, kNotOfType);
+  if (isNew)
+    if (void* cast = test(component))
+      at->second = static_cast<char*>(cast) - reinterpret_cast<char*>(component);
+  return at->second == kNotOfType ? nullptr : reinterpret_cast<char*>(component) + at->second;
 }
 }  // namespace
 
@@ -176,7 +206,7 @@ const std::vector<void*>& Object::componentsOfType(const std::type_info& type, T
     if (lookup.type == &type) return lookup.found;
   TypeLookup lookup{&type, {}};
   for (const auto& c : components_)
-    if (void* t = test(c.get())) lookup.found.push_back(t);
+    if (void* t = castTo(type, c.get(), test)) lookup.found.push_back(t);
   typeLookups_.push_back(std::move(lookup));
   return typeLookups_.back().found;
 }

@@ -123,14 +123,16 @@ void Runtime::componentEnabled(Component& component) {
 }
 
 void Runtime::componentDisabled(Component& component) {
-  unstarted_.erase(component);
-  updating_.erase(component);
+  // Only what can be there is looked for: a search of the lists is dear when many are destroyed.
+  if (!component.started_) unstarted_.erase(component);
+  if (component.wantsUpdates_) updating_.erase(component);
 }
 
 void Runtime::stopUpdating(Component& component) { updating_.erase(component); }
 
 void Runtime::forget(Component& component) {
-  componentDisabled(component);
+  // The lists hold a component only between its onEnable and its onDisable.
+  if (component.enabledCalled_) componentDisabled(component);
   std::replace(startsDue_.begin(), startsDue_.end(), &component, static_cast<Component*>(nullptr));
   std::replace(updatesDue_.begin(), updatesDue_.end(), &component, static_cast<Component*>(nullptr));
 }

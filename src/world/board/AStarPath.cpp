@@ -100,7 +100,7 @@ void AStarPath::ApplyAStarFromSquareToCheckGrid() { Search(true); }
 
 void AStarPath::Neighbours(Square* q, bool toCheckGrid, std::vector<Square*>& out) const {
   if (toCheckGrid) {
-    out = q->ValidPathAdjacentSquares();
+    q->ValidPathAdjacentSquares(out);
     return;
   }
   out = inGameEntity->IsEnormous() ? q->WalkableForEnormousAdjacentSquares(inGameEntity) : q->WalkableAdjacentSquares();
@@ -147,7 +147,10 @@ AStarPathWithoutEntity::AStarPathWithoutEntity(GridWorld& g, Square* origin, Squ
   search(
       squareRef, destination,
       [toCheckGrid](Square* q, std::vector<Square*>& out) {
-        out = toCheckGrid ? q->ValidPathAdjacentSquares() : q->WalkableAdjacentSquares();
+        if (toCheckGrid)
+          q->ValidPathAdjacentSquares(out);
+        else
+          out = q->WalkableAdjacentSquares();
       },
       SearchLists{openList, closedList, path, unfinishedPath});
 }

@@ -152,10 +152,8 @@ std::vector<Square*> Square::WalkableForEnormousAdjacentSquares(const InGameEnti
   return list;
 }
 
-std::vector<Square*> Square::ValidPathAdjacentSquares() const {
-  std::vector<Square*> list;
-  for (Square* s : {above_, below_, left_, right_}) addIf(list, s, s && s->IsValidPath());
-  return list;
+void Square::ValidPathAdjacentSquares(std::vector<Square*>& out) const {
+  for (Square* s : {above_, below_, left_, right_}) addIf(out, s, s && s->IsValidPath());
 }
 
 std::vector<Square*> Square::InvalidPathAdjacentSquares() const {

@@ -87,7 +87,8 @@ class Square : public engine::Component {
   std::vector<world::Square*> AdjacentAndDiagonalSquares() const;
   std::vector<world::Square*> WalkableAdjacentSquares() const;
   std::vector<world::Square*> WalkableForEnormousAdjacentSquares(const InGameEntity* enormous) const;
-  std::vector<world::Square*> ValidPathAdjacentSquares() const;
+  // Appended to `out`, whose storage a search reuses for every square it expands.
+  void ValidPathAdjacentSquares(std::vector<world::Square*>& out) const;
   std::vector<world::Square*> InvalidPathAdjacentSquares() const;
   std::vector<world::Square*> WalkableAdjacentSquaresFromDirection(Direction d) const;
   std::vector<world::Square*> WalkableAdjacentSquaresForEnormousFromDirection(Direction d, const InGameEntity* enormous) const;
