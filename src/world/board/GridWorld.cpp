@@ -130,12 +130,17 @@ std::shared_ptr<const engine::Template> GridWorld::SquareTemplate() { return res
 std::shared_ptr<const engine::Template> GridWorld::ArrowTemplate() { return resolve(arrowTemplate_, arrowPrefab); }
 
 void GridWorld::GenerateSquares(const std::string& environment) {
+  const auto ground = world::Square::GroundTemplate(environment);
   for (int row = 0; row < rows - 1; ++row)
-    for (int col = 0; col < cols; ++col) CreateSquare(row, col, environment);
+    for (int col = 0; col < cols; ++col) CreateSquare(row, col, ground);
   UpdateSquares();
 }
 
 Square* GridWorld::CreateSquare(int row, int col, const std::string& environment) {
+  return CreateSquare(row, col, world::Square::GroundTemplate(environment));
+}
+
+Square* GridWorld::CreateSquare(int row, int col, const std::shared_ptr<const engine::Template>& ground) {
   auto prefab = SquareTemplate();
   engine::Object* node = prefab ? prefab->instantiate(object()) : engine::Object::create("Square", object());
   auto* square = node->getComponent<world::Square>();
@@ -145,7 +150,7 @@ Square* GridWorld::CreateSquare(int row, int col, const std::string& environment
   square->SetRowIndex(row);
   square->SetColumnIndex(col);
   square->SetGrid(this);
-  square->CreateGround(environment);
+  square->CreateGround(ground);
   squares_.push_back(square);
   return square;
 }
@@ -186,8 +191,8 @@ void GridWorld::PlaceToken(world::Square* square, const std::string& token) {
 }
 
 void GridWorld::GenerateLastRow() {
-  const std::string environment = GameContext::instance().CurrentEnvironment();
-  for (int col = 0; col < cols; ++col) CreateSquare(rows - 1, col, environment);
+  const auto ground = world::Square::GroundTemplate(GameContext::instance().CurrentEnvironment());
+  for (int col = 0; col < cols; ++col) CreateSquare(rows - 1, col, ground);
   UpdateSquares();
   InGameEntity* hero = GameContext::instance().Hero();
   if (!hero) {

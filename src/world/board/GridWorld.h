@@ -51,6 +51,7 @@ class GridWorld : public engine::Component {
   virtual void GenerateSquares(const std::string& environment);
   virtual void GenerateWorld(Level* level, const std::vector<std::string>& elements);
   world::Square* CreateSquare(int row, int col, const std::string& environment);
+  world::Square* CreateSquare(int row, int col, const std::shared_ptr<const engine::Template>& ground);
   void UpdateSquares();
   void GenerateLastRow();
   void GenerateDirectionalSigns();

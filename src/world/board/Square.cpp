@@ -240,16 +240,17 @@ void Square::PlaceLoot(const std::string& lootId) {
   if (auto* grid = Grid()) grid->PlaceLoot(this, lootId);
 }
 
-void Square::CreateGround(const std::string& environment) {
-  auto prefab = GameContext::instance().SpecificGround();
-  if (!prefab) {
-    // Environment names come from content and saves: they become a content path.
-    if (!engine::isPlainName(environment)) {
-      engine::Log::error("No ground for the environment \"" + environment + "\"");
-      return;
-    }
-    prefab = environmentGround(environment);
+std::shared_ptr<const engine::Template> Square::GroundTemplate(const std::string& environment) {
+  if (auto prefab = GameContext::instance().SpecificGround()) return prefab;
+  // Environment names come from content and saves: they become a content path.
+  if (!engine::isPlainName(environment)) {
+    engine::Log::error("No ground for the environment \"" + environment + "\"");
+    return nullptr;
   }
+  return environmentGround(environment);
+}
+
+void Square::CreateGround(const std::shared_ptr<const engine::Template>& prefab) {
   if (auto* previous = ground_.get()) previous->destroy();
   ground_ = nullptr;
   if (!prefab) return;

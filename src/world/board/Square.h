@@ -103,7 +103,10 @@ class Square : public engine::Component {
   void PlaceLoot(const std::string& lootId);
 
   // --- looks
-  void CreateGround(const std::string& environment);
+  // The level's own ground, else the environment's; none (logged) for a name that is no plain
+  // name. Looked up once per board, not per square.
+  static std::shared_ptr<const engine::Template> GroundTemplate(const std::string& environment);
+  void CreateGround(const std::shared_ptr<const engine::Template>& prefab);
   engine::Object* Ground() const { return ground_.get(); }
   void SetAlpha(std::uint8_t alpha);
   std::uint8_t Alpha() const { return alpha_; }

@@ -122,7 +122,7 @@ TEST_F(GeneratorTest, TheGroundGeneratorWantsOneOfItsGroundSprites) {
   withGround.ground = ground;
   withGround.hero = context.hero;
   world::ScopedGameContext scoped(withGround);
-  At(1, 1)->CreateGround("Forest");
+  At(1, 1)->CreateGround(world::Square::GroundTemplate("Forest"));
   world::SpecificGroundGenerator generator;
   generator.groundSprites = {"forest_Sand"};
   EXPECT_FALSE(Try(generator, At(1, 1)));
