@@ -17,13 +17,14 @@ struct SearchLists {
   std::vector<Square*>& closed;
   std::vector<Square*>& path;
   std::vector<Square*>& unfinished;
+  std::vector<Square*>& found;  // scratch: the neighbours of the square expanded
 };
 
-std::vector<Square*> chainTo(Square* last) {
-  std::vector<Square*> chain;
+// Into `chain`, keeping its storage: a board check runs thousands of searches.
+void chainTo(Square* last, std::vector<Square*>& chain) {
+  chain.clear();
   for (Square* s = last; s; s = s->AStarParent()) chain.push_back(s);
   std::reverse(chain.begin(), chain.end());
-  return chain;
 }
 
 void closeStart(Square* start, std::vector<Square*>& closed) {
@@ -35,8 +36,7 @@ void closeStart(Square* start, std::vector<Square*>& closed) {
 // squares q may lead to, in the order they are discovered.
 template <class Neighbours>
 void search(Square* start, Square* destination, Neighbours neighbours, SearchLists lists) {
-  std::vector<Square*> found;
-  found.reserve(8);
+  std::vector<Square*>& found = lists.found;
   Square* q = start;
   for (;;) {
     found.clear();
@@ -52,7 +52,7 @@ void search(Square* start, Square* destination, Neighbours neighbours, SearchLis
       lists.open.push_back(n);
     }
     if (lists.open.empty()) {
-      lists.unfinished = chainTo(q);
+      chainTo(q, lists.unfinished);
       return;
     }
     auto best = lists.open.begin();
@@ -63,7 +63,7 @@ void search(Square* start, Square* destination, Neighbours neighbours, SearchLis
     lists.closed.push_back(next);
     next->SetAStarMark(Square::SearchMark::Closed);
     if (next == destination) {
-      lists.path = chainTo(next);
+      chainTo(next, lists.path);
       return;
     }
     q = next;
@@ -119,7 +119,7 @@ void AStarPath::Search(bool toCheckGrid) {
   if (!squareRef || !inGameEntity->CurrentSquare()) return;
   search(
       squareRef, destination, [&](Square* q, std::vector<Square*>& out) { Neighbours(q, toCheckGrid, out); },
-      SearchLists{openList, closedList, path, unfinishedPath});
+      SearchLists{openList, closedList, path, unfinishedPath, neighbours});
   ApplyFootprintOffset();
 }
 
@@ -152,7 +152,7 @@ AStarPathWithoutEntity::AStarPathWithoutEntity(GridWorld& g, Square* origin, Squ
         else
           out = q->WalkableAdjacentSquares();
       },
-      SearchLists{openList, closedList, path, unfinishedPath});
+      SearchLists{openList, closedList, path, unfinishedPath, neighbours});
 }
 
 }  // namespace world

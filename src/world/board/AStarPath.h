@@ -36,6 +36,7 @@ class AStarPath {
   std::vector<Square*> closedList;
   std::vector<Square*> path;
   std::vector<Square*> unfinishedPath;
+  std::vector<Square*> neighbours;
   InGameEntity* inGameEntity = nullptr;
   Square* squareRef = nullptr;
   Square* destination = nullptr;
@@ -54,6 +55,7 @@ class AStarPathWithoutEntity {
   std::vector<Square*> closedList;
   std::vector<Square*> path;
   std::vector<Square*> unfinishedPath;
+  std::vector<Square*> neighbours;
   Square* squareRef = nullptr;
   Square* destination = nullptr;
 };
