@@ -64,7 +64,8 @@ bool hasClass(const engine::Object& object, const char* className) {
 
 }  // namespace
 
-LevelForSeedV1::LevelForSeedV1(LevelTemplatePtr levelTemplate) : Level(std::move(levelTemplate)) {}
+LevelForSeedV1::LevelForSeedV1(LevelTemplatePtr levelTemplate, std::shared_ptr<GeneratorCache> generators)
+    : Level(std::move(levelTemplate)), generators_(std::move(generators)) {}
 
 LevelForSeedV1::~LevelForSeedV1() = default;
 
@@ -104,12 +105,6 @@ std::string LevelForSeedV1::DrawEnvironment() {
   return environments.empty() ? std::string() : environments[index];
 }
 
-Generator* LevelForSeedV1::GeneratorOf(const std::shared_ptr<const engine::Template>& prefab) {
-  auto it = generators_.find(prefab.get());
-  if (it == generators_.end()) it = generators_.emplace(prefab.get(), Generator::FromTemplate(*prefab)).first;
-  return it->second.get();
-}
-
 void LevelForSeedV1::AlterateGrid(GridWorld& grid) {
   SeededRandom& random = LevelGenerationSource();
   std::vector<Square*> squares = grid.NewSquares();
@@ -147,7 +142,7 @@ void LevelForSeedV1::ApplyAlteration(std::vector<Square*>& squares) {
 
   theGenerators.clear();
   for (const auto& prefab : list) {
-    Generator* generator = GeneratorOf(prefab);
+    Generator* generator = generators_->Of(prefab);
     if (generator && PassesRarityGate(generator->ElementRarity(this->environment), strength))
       theGenerators.push_back(generator);
   }
@@ -160,7 +155,7 @@ void LevelForSeedV1::ApplyAlteration(std::vector<Square*>& squares) {
   }
   // Nothing passes the gate: any template of the list, rarity aside.
   for (int attempt = 0; attempt < kAlterationTries && !list.empty(); ++attempt) {
-    Generator* generator = GeneratorOf(list[random.Next(0, static_cast<int>(list.size()))]);
+    Generator* generator = generators_->Of(list[random.Next(0, static_cast<int>(list.size()))]);
     if (generator && generator->PlaceEntity(squares, random)) return;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/Template.h"
 #include "world/level/Generator.h"
+#include "world/level/GeneratorCache.h"
 #include "world/level/Level.h"
 
 namespace world {
@@ -24,7 +25,9 @@ class LevelForSeedV1 : public Level {
   static constexpr const char* kGreenChest = "base_GreenChest";
   static constexpr const char* kBossSign = "base_BossSign";
 
-  explicit LevelForSeedV1(LevelTemplatePtr levelTemplate);
+  // The generators come from `generators`, which the level manager keeps for the whole run.
+  explicit LevelForSeedV1(LevelTemplatePtr levelTemplate,
+                          std::shared_ptr<GeneratorCache> generators = std::make_shared<GeneratorCache>());
   ~LevelForSeedV1() override;
 
   // A parallel world's level: its alterations draw no other environment and place no green
@@ -56,12 +59,11 @@ class LevelForSeedV1 : public Level {
   static std::vector<std::string> CreateRow(const std::string& line, bool reverse);
   // An environment drawn from the loaded ones ("" when none is loaded); always one draw.
   std::string DrawEnvironment();
-  Generator* GeneratorOf(const std::shared_ptr<const engine::Template>& prefab);
 
   bool parallelWorld = false;
   // Working list of one alteration.
   std::vector<Generator*> theGenerators;
-  std::map<const engine::Template*, std::unique_ptr<Generator>> generators_;
+  std::shared_ptr<GeneratorCache> generators_;
 };
 
 }  // namespace world

@@ -216,7 +216,7 @@ LevelTemplatePtr LevelManager::ChooseTemplate(int stageNumber, const std::string
 }
 
 void LevelManager::SetLevel(const LevelTemplatePtr& levelTemplate) {
-  currentLevel = std::make_unique<LevelForSeedV1>(levelTemplate);
+  currentLevel = std::make_unique<LevelForSeedV1>(levelTemplate, generators);
 }
 
 void LevelManager::BossWin(Square* bossSquare) {

@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "world/level/BossData.h"
 #include "world/level/EnvironmentPart.h"
+#include "world/level/GeneratorCache.h"
 #include "world/level/Level.h"
 #include "world/level/LevelTemplate.h"
 
@@ -80,6 +81,7 @@ class LevelManager {
 
   std::string currentEnvironment;
   std::unique_ptr<Level> currentLevel;
+  std::shared_ptr<GeneratorCache> generators = std::make_shared<GeneratorCache>();
   std::vector<std::string> boxIds;
   std::vector<std::string> environmentIds;
   std::vector<std::pair<std::string, std::vector<LevelTemplatePtr>>> levels;

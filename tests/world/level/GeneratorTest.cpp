@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "world/level/Generator.h"
+#include "world/level/GeneratorCache.h"
 #include "world/level/RarityGate.h"
 #include "world/level/generators/ChestGenerator.h"
 #include "world/level/generators/DirectionalSignGenerator.h"
@@ -160,6 +161,22 @@ TEST(GeneratorRecord, ATemplatesGeneratorReadsItsRaritiesAndPlacesTheTemplatesEl
   EXPECT_EQ(generator->ElementRarity("Mine"), world::RarityLevel::RARE);
   EXPECT_FALSE(world::Generator::FromTemplate(
       *engine::Template::parse(R"({"name": "x", "components": [{"type": "InGameEntity"}]})", "x")));
+}
+
+TEST(GeneratorRecord, TheCacheMakesEachTemplatesGeneratorOnceAndKeepsItsTemplate) {
+  world::registerWorldComponents();
+  world::GeneratorCache cache;
+  auto oak = engine::Template::parse(R"({"name": "forest_Oak", "components": [
+      {"type": "InGameEntity", "id": "forest_Oak"}, {"type": "FreeSquareGenerator"}]})",
+                                     "oak");
+  world::Generator* first = cache.Of(oak);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(cache.Of(oak), first) << "made once";
+  oak.reset();  // a stage later the registry may have let it go; the address stays taken
+  auto other = engine::Template::parse(R"({"name": "x", "components": [{"type": "InGameEntity"}]})", "x");
+  EXPECT_FALSE(cache.Of(other)) << "a template without a generator";
+  EXPECT_FALSE(cache.Of(nullptr));
+  EXPECT_EQ(first->ElementId(), "forest_Oak");
 }
 
 }  // namespace
