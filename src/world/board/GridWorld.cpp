@@ -125,7 +125,13 @@ void GridWorld::ForgetSquare(world::Square* square) { std::erase(squares_, squar
 
 // --- generation
 
-std::shared_ptr<const engine::Template> GridWorld::SquareTemplate() { return resolve(squareTemplate_, squarePrefab); }
+std::shared_ptr<const engine::Template> GridWorld::SquareTemplate() {
+  if (squareTemplate_) return squareTemplate_;
+  // Loaded once per board and path: a board makes dozens of squares.
+  if (!loadedSquare_.prefab || loadedSquare_.path != squarePrefab)
+    loadedSquare_ = {squarePrefab, resolve(nullptr, squarePrefab)};
+  return loadedSquare_.prefab;
+}
 
 std::shared_ptr<const engine::Template> GridWorld::ArrowTemplate() { return resolve(arrowTemplate_, arrowPrefab); }
 

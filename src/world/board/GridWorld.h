@@ -90,6 +90,11 @@ class GridWorld : public engine::Component {
   std::vector<world::Square*> squares_;
   int numChecks_ = 0;
   std::shared_ptr<const engine::Template> squareTemplate_;
+  struct LoadedTemplate {
+    std::string path;
+    std::shared_ptr<const engine::Template> prefab;
+  };
+  LoadedTemplate loadedSquare_;
   std::shared_ptr<const engine::Template> arrowTemplate_;
 };
 
