@@ -43,6 +43,7 @@
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 #include "world/level/StageBuilder.h"
+#include "world/portal/ParallelUniverse.h"
 #include "world/storm/Storm.h"
 
 namespace turn {
@@ -258,7 +259,9 @@ void GameController::OnScreenSizeChange() {
   const float old = aspect;
   aspect = CameraAspect();
   if (BoardPlacement::ForAspect(old) == BoardPlacement::ForAspect(aspect)) return;
-  // A sliding board is placed when its slide ends.
+  // A sliding board is placed when its slide ends; a board left for a parallel world stays away.
+  auto* universe = world::ParallelUniverse::instance();
+  if (universe && universe->ShowsParallelWorld()) return;
   if (mainGrid && !engine::tweens().isTweening(*mainGrid->object())) PlaceMainGrid();
 }
 
@@ -465,6 +468,16 @@ void GameController::PlayEnvironmentMusic(const std::string&) {
 
 void GameController::PlayGameSound(const std::string& id) {
   if (auto* sound = services::SoundManager::instance) sound->PlayGameSound(id);
+}
+
+void GameController::PlaySingle(const engine::ClipRef& clip) {
+  if (auto* sound = services::SoundManager::instance; sound && clip) sound->PlaySingle(clip.clip);
+}
+
+bool GameController::AskDoorQuestion(const world::DoorQuestion& question) {
+  if (!InterfaceHooks::ShowDoorPopupMenu) return false;
+  InterfaceHooks::ShowDoorPopupMenu(question);
+  return true;
 }
 
 void GameController::Discover(const std::string& id) { services::DiscoveredEntitySaveHelper::Discover(id); }

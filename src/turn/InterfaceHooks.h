@@ -2,6 +2,7 @@
 #include <functional>
 
 namespace world {
+struct DoorQuestion;
 struct EntitySimpleStruct;
 }
 
@@ -20,12 +21,17 @@ struct InterfaceHooks {
   static inline std::function<void(const world::EntitySimpleStruct&)> ShowEndGameDefeat;
   // The advertising banner of the home screen.
   static inline std::function<void()> HideBanner;
+  // Opens the door question (a character blocks the way through a portal or an exit); the
+  // screen answers through DoorQuestion::ForceWay, then spends the hero's action point. Until
+  // a screen is installed the hero forces the way at once.
+  static inline std::function<void(const world::DoorQuestion&)> ShowDoorPopupMenu;
 
   static void Reset() {
     MenuOpen = nullptr;
     ShowReviveMenu = nullptr;
     ShowEndGameDefeat = nullptr;
     HideBanner = nullptr;
+    ShowDoorPopupMenu = nullptr;
   }
 };
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Template;
+struct ClipRef;
 }
 
 namespace world {
@@ -20,6 +21,7 @@ class Square;
 class GridWorld;
 class Level;
 class SeededRandom;
+struct DoorQuestion;
 
 // What the board asks of the run around it: the controller's hero and stage, the level
 // plan, the characters' and the loot registries, sounds and discoveries. The game controller
@@ -43,6 +45,11 @@ class GameContext {
   virtual int StageNumber() { return 0; }
   // The stage of a boss or award stage no longer leads on until this.
   virtual void UnlockLevel() {}
+  // The board of the stage in play (not a parallel world); none outside a run.
+  virtual GridWorld* MainGrid() { return nullptr; }
+  // The way through a portal or an exit is blocked: true when a screen took the question and
+  // will answer it; false lets the caller force the way at once (no door screen yet).
+  virtual bool AskDoorQuestion(const DoorQuestion&) { return false; }
 
   // --- the level plan
   virtual bool IsBossLevel() { return false; }
@@ -80,6 +87,8 @@ class GameContext {
 
   // --- services and saves
   virtual void PlayGameSound(const std::string&) {}
+  // One authored clip, once, on the effects source.
+  virtual void PlaySingle(const engine::ClipRef&) {}
   virtual void Discover(const std::string&) {}
   // The player's sound switch: animation copies lose their audio source while it is off.
   virtual bool SoundIsEnabled() { return true; }

@@ -16,6 +16,13 @@
 #include "world/level/generators/SpecificGroundGenerator.h"
 #include "world/level/generators/UnavailableGenerator.h"
 #include "world/level/LevelTemplate.h"
+#include "world/portal/Entrance.h"
+#include "world/portal/EntryPoint.h"
+#include "world/portal/Exit.h"
+#include "world/portal/LevelUnlocker.h"
+#include "world/portal/ParallelGridWorld.h"
+#include "world/portal/ParallelUniverse.h"
+#include "world/portal/Portal.h"
 #include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/DepositableManager.h"
 #include "world/registry/ElementsManager.h"
@@ -65,6 +72,14 @@ void registerWorldComponents() {
   registry.add<HeadSprite>("HeadSprite");
   registry.add<BounceWhenSpawned>("BounceWhenSpawned");
   registry.add<Storm>("Storm");
+  // portals and their worlds
+  registry.add<ParallelGridWorld>("ParallelGridWorld");
+  registry.add<ParallelUniverse>("ParallelUniverse");
+  registry.add<Portal>("Portal");
+  registry.add<Entrance>("Entrance");
+  registry.add<EntryPoint>("EntryPoint");
+  registry.add<Exit>("Exit");
+  registry.add<LevelUnlocker>("LevelUnlocker");
 }
 
 }  // namespace world

@@ -170,15 +170,19 @@ void GridWorld::UpdateSquares() {
 
 void GridWorld::GenerateWorld(Level* level, const std::vector<std::string>& elements) {
   GameContext& context = GameContext::instance();
+  PlaceTokens(elements);
+  if (context.StageNumber() == 1) GenerateLastRow();
+  if (!context.IsBossLevel() && !context.IsAwardLevel()) context.AlterateGrid(level, *this);
+  if (context.StageNumber() == 1) CheckGrid();
+}
+
+void GridWorld::PlaceTokens(const std::vector<std::string>& elements) {
   const auto squares = squares_;
   if (elements.size() < squares.size())
     engine::Log::error("The level has " + std::to_string(elements.size()) + " tokens for " +
                        std::to_string(squares.size()) + " squares: the missing ones are empty");
   for (std::size_t i = 0; i < squares.size(); ++i)
     if (i < elements.size()) PlaceToken(squares[i], elements[i]);
-  if (context.StageNumber() == 1) GenerateLastRow();
-  if (!context.IsBossLevel() && !context.IsAwardLevel()) context.AlterateGrid(level, *this);
-  if (context.StageNumber() == 1) CheckGrid();
 }
 
 void GridWorld::PlaceToken(world::Square* square, const std::string& token) {

@@ -79,6 +79,10 @@ class GridWorld : public engine::Component {
         .add("arrowPrefab", &GridWorld::arrowPrefab);
   }
 
+ protected:
+  // The level's tokens over the board's squares in board order (missing ones are empty).
+  void PlaceTokens(const std::vector<std::string>& elements);
+
  private:
   void PlaceToken(world::Square* square, const std::string& token);
   void RemoveBlockableElements();

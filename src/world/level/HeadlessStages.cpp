@@ -18,6 +18,7 @@
 #include "world/level/LevelManager.h"
 #include "world/level/SplitText.h"
 #include "world/level/StageBuilder.h"
+#include "world/portal/ParallelUniverse.h"
 #include "world/registry/ElementsManager.h"
 
 namespace world {
@@ -55,6 +56,7 @@ HeadlessStages::HeadlessStages(const Run& run) {
     characters_->resourceFolders = {"Characters"};
   }
   for (PrefabsManager* registry : registries_->getComponentsInChildren<PrefabsManager>()) registry->InitPrefabs(boxes);
+  universe_ = registries_->addComponent<ParallelUniverse>();
 
   GameData::Reset();
   GameData::greenChestRemaining = 2;
@@ -102,6 +104,8 @@ void HeadlessStages::NextStage() {
   // The hero enters the new stage from the first open square of the old top row.
   GridWorld* previous = grid_;
   grid_ = StageBuilder::Build(*board_, *level, previous, manager_->CurrentEnvironment()).grid;
+  // As the game does, while the old board and what the generation removed still exist.
+  OnNewLevel.raise();
   if (previous) previous->object()->destroy();
   engine::Runtime::current().destroyPending();
 }

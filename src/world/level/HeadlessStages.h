@@ -13,12 +13,14 @@ class ElementsManager;
 class GridWorld;
 class InGameEntity;
 class LevelManager;
+class ParallelUniverse;
 class PrefabsManager;
 class RunSeed;
 
 // The stages of a run built one after the other from the content pack without playing: the
 // hero enters each stage on the first open square of the old top row (under a closed one, on
-// its first square without a character). What the catalogue
+// its first square without a character); its portals open their worlds as the stage's
+// notification is raised. What the catalogue
 // prints and the benchmarks time. Needs a current engine::Runtime; installs its own context.
 class HeadlessStages : public LevelPlanContext {
  public:
@@ -44,9 +46,12 @@ class HeadlessStages : public LevelPlanContext {
   int Stage() const { return stage_; }
   LevelManager& Manager() { return *manager_; }
   GridWorld* Board() const { return grid_; }
+  // The stage's portal worlds, in generation order.
+  ParallelUniverse& Universe() const { return *universe_; }
 
   // --- the run's context
   InGameEntity* Hero() override { return hero_.get(); }
+  GridWorld* MainGrid() override { return grid_; }
   int StageNumber() override { return stage_; }
   InGameEntity* Spawn(const std::string& id, Square* square) override;
 
@@ -61,6 +66,7 @@ class HeadlessStages : public LevelPlanContext {
   engine::Object* registries_ = nullptr;
   ElementsManager* elements_ = nullptr;
   PrefabsManager* characters_ = nullptr;
+  ParallelUniverse* universe_ = nullptr;
   std::unique_ptr<RunSeed> seed_;
   std::unique_ptr<LevelManager> manager_;
   engine::Handle<InGameEntity> hero_;

@@ -92,6 +92,15 @@ class StageContext : public world::LevelPlanContext {
     improved.push_back(character->Id() + " " + std::to_string(levels));
     return improveUses;
   }
+  // The stage's board, and the door questions asked (a screen takes them when `doorScreen`).
+  world::GridWorld* mainGrid = nullptr;
+  int doorQuestions = 0;
+  bool doorScreen = false;
+  world::GridWorld* MainGrid() override { return mainGrid; }
+  bool AskDoorQuestion(const world::DoorQuestion&) override {
+    ++doorQuestions;
+    return doorScreen;
+  }
   void UnlockLevel() override { calls.push_back("UnlockLevel"); }
   void StopMusic() override { calls.push_back("StopMusic"); }
   void PlayGameSound(const std::string& id) override { calls.push_back("Sound " + id); }

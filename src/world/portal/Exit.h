@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/ComponentRegistry.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SoundLibrary.h"
+#include "world/core/GameComponent.h"
+
+namespace world {
+
+class InGameEntity;
+class Square;
+
+// The way out of a parallel world, next to its entry point: it puts the actor back under the
+// portal that leads in.
+class Exit : public GameComponent {
+ public:
+  engine::ClipRef exitSound;
+  double delay = 0.08;
+
+  bool OnEvent(const std::string& eventId, EventArgs* args) override;
+  // False when the way out is closed, or a screen now asks whether to force it.
+  bool Interaction(InGameEntity* actor);
+  bool ProcessExit(Square* portalSquare, InGameEntity* actor);
+
+  static void describeFields(engine::Fields<Exit>& f) {
+    f.add("exitSound", &Exit::exitSound).add("delay", &Exit::delay);
+  }
+
+ private:
+  Square* AdjacentEntryPoint() const;
+  engine::Routine ExitRoutine(engine::Handle<InGameEntity> actor, engine::Handle<Square> exitSquare);
+};
+
+}  // namespace world
