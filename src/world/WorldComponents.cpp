@@ -23,6 +23,8 @@
 #include "world/portal/ParallelGridWorld.h"
 #include "world/portal/ParallelUniverse.h"
 #include "world/portal/Portal.h"
+#include "world/portal/PortalRoadSpecialScript.h"
+#include "world/portal/PortalSimpleRoadSpecialScript.h"
 #include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/DepositableManager.h"
 #include "world/registry/ElementsManager.h"
@@ -80,6 +82,8 @@ void registerWorldComponents() {
   registry.add<EntryPoint>("EntryPoint");
   registry.add<Exit>("Exit");
   registry.add<LevelUnlocker>("LevelUnlocker");
+  registry.add<PortalSimpleRoadSpecialScript>("PortalSimpleRoadSpecialScript");
+  registry.add<PortalRoadSpecialScript>("PortalRoadSpecialScript");
 }
 
 }  // namespace world
