@@ -15,6 +15,8 @@
 #include "world/level/HeadlessStages.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
+#include "world/portal/ParallelGridWorld.h"
+#include "world/portal/ParallelUniverse.h"
 
 namespace app {
 
@@ -48,6 +50,14 @@ std::string token(const world::Square* square) {
   return "o";
 }
 
+void printBoard(std::ostream& out, const world::GridWorld& grid, const char* indent = "") {
+  for (int row = 0; row < grid.Rows(); ++row) {
+    out << indent;
+    for (int col = 0; col < grid.Cols(); ++col) out << (col ? " " : "") << token(grid.Square(col, row));
+    out << "\n";
+  }
+}
+
 void printStage(std::ostream& out, int stage, const world::LevelManager& manager, const world::GridWorld* grid) {
   const world::Level* level = manager.CurrentLevel();
   out << "stage " << stage << " " << manager.CurrentEnvironment() << " "
@@ -56,10 +66,24 @@ void printStage(std::ostream& out, int stage, const world::LevelManager& manager
   if (world::LevelHelper::IsBossLevel()) out << " boss";
   if (world::LevelHelper::IsAwardLevel()) out << " award";
   out << "\n";
-  if (!grid) return;
-  for (int row = 0; row < grid->Rows(); ++row) {
-    for (int col = 0; col < grid->Cols(); ++col) out << (col ? " " : "") << token(grid->Square(col, row));
+  if (grid) printBoard(out, *grid);
+}
+
+// One block per portal world, in generation order: where its portal stands (on the stage's
+// board or in an earlier world), then its squares.
+void printWorlds(std::ostream& out, const world::ParallelUniverse& universe) {
+  const auto worlds = universe.ParallelWorlds();
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    const world::ParallelGridWorld& world = *worlds[i];
+    const world::Square* portal = world.PortalSquare();
+    std::string board = "stage";
+    for (std::size_t j = 0; j < i; ++j)
+      if (portal && portal->Grid() == worlds[j]) board = "world " + std::to_string(j + 1);
+    out << "  world " << i + 1 << " " << (world.DrawnFrom() ? world.DrawnFrom()->Environment() + " " +
+                                                                   world.DrawnFrom()->Name() : "(none)");
+    if (portal) out << " through " << portal->ColumnIndex() << "," << portal->RowIndex() << " of the " << board;
     out << "\n";
+    printBoard(out, world, "  ");
   }
 }
 
@@ -93,7 +117,10 @@ class CatalogueCommand : public SimCommand {
     if (!stages.Ready()) return 1;
     for (int stage = 1; stage <= last; ++stage) {
       stages.NextStage();
-      if (stage >= first) printStage(std::cout, stage, stages.Manager(), stages.Board());
+      if (stage >= first) {
+        printStage(std::cout, stage, stages.Manager(), stages.Board());
+        printWorlds(std::cout, stages.Universe());
+      }
       if (std::count(bossDeaths_.begin(), bossDeaths_.end(), stage)) stages.BossWin();
     }
     return 0;
@@ -109,7 +136,7 @@ class CatalogueCommand : public SimCommand {
 };
 
 const SimCommandRegistration<CatalogueCommand> registration(
-    "catalogue", "print each stage the seeds give: its number, environment and template, then its board");
+    "catalogue", "print each stage the seeds give: its number, environment and template, then its board and its portal worlds");
 
 }  // namespace
 

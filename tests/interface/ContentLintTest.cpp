@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -74,6 +75,9 @@ const ReferenceField kReferenceFields[] = {
     {"Boss", "sprite", RefKind::Sprite},
     {"SpriteVariations", "spritesVariations[]", RefKind::Sprite},
     {"Boss", "bossLevels[]", RefKind::TemplatePath},
+    {"Portal", "parallelGridWorldPrefab", RefKind::TemplatePath},
+    {"Portal", "levels[]", RefKind::TemplatePath},
+    {"Exit", "exitSound", RefKind::Sound},
     {"Boss", "awardLevel", RefKind::TemplatePath},
     {"SpriteRenderer", "sprite", RefKind::Sprite},
     {"ParticleSystem", "sprite", RefKind::Sprite},
@@ -149,6 +153,26 @@ void collectValues(const json& node, const std::string& path, std::vector<std::s
     else if (value->is_string()) out.push_back(value->get<std::string>());
     else out.push_back("<not a string>");
   }
+}
+
+// The portals of the pack by element id: the size of their worlds and the levels they draw.
+struct PortalRecord {
+  int cols = 5, rows = 4;
+  std::vector<std::string> levels;
+};
+std::map<std::string, PortalRecord> readPortals(const Pack& pack) {
+  std::map<std::string, PortalRecord> portals;
+  for (const auto& file : pack.templates) {
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    const json* record = loaded ? loaded->component("Portal") : nullptr;
+    if (!record) continue;
+    PortalRecord portal;
+    portal.cols = record->value("cols", 5);
+    portal.rows = record->value("rows", 4);
+    portal.levels = record->value("levels", std::vector<std::string>{});
+    portals[stem(file.filename())] = portal;
+  }
+  return portals;
 }
 
 class ContentLint : public ::testing::Test {
@@ -352,7 +376,10 @@ TEST_F(ContentLint, LevelTemplatesFitTheirBoardAndNameExistingTemplates) {
     auto value = board->field("GridWorld", field);
     return value && value->is_number_integer() ? value->get<int>() : fallback;
   };
-  const int cols = size("cols", 6), rows = size("rows", 8);
+  // A portal's world covers all its rows; a stage leaves its bottom row to the stage before.
+  std::map<std::string, std::pair<int, int>> worldSizes;
+  for (const auto& [id, portal] : readPortals(pack))
+    for (const auto& level : portal.levels) worldSizes[level] = {portal.cols, portal.rows};
   int checked = 0;
   for (const auto& file : pack.templates) {
     auto loaded = engine::Resources::loadTemplate(stem(file));
@@ -360,8 +387,11 @@ TEST_F(ContentLint, LevelTemplatesFitTheirBoardAndNameExistingTemplates) {
     auto level = world::LevelTemplate::Load(stem(file));
     ASSERT_TRUE(level) << slashed(file);
     ++checked;
+    auto world = worldSizes.find(stem(file));
+    const int cols = world == worldSizes.end() ? size("cols", 6) : world->second.first;
+    const int lineCount = world == worldSizes.end() ? size("rows", 8) - 1 : world->second.second;
     auto lines = world::SplitText(level->Rows(), '\n');
-    EXPECT_EQ(static_cast<int>(lines.size()), rows - 1) << slashed(file) << ": one line per row but the bottom one";
+    EXPECT_EQ(static_cast<int>(lines.size()), lineCount) << slashed(file) << ": one line per row it covers";
     for (const auto& line : lines) {
       auto tokens = world::SplitText(line, ',');
       EXPECT_EQ(static_cast<int>(tokens.size()), cols) << slashed(file) << ": line \"" << line << "\"";
@@ -380,6 +410,40 @@ TEST_F(ContentLint, LevelTemplatesFitTheirBoardAndNameExistingTemplates) {
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// A portal whose world holds a portal leading back to it would nest without end (the game
+// stops at three worlds deep and logs it): no portal may be reached again from its own world.
+TEST_F(ContentLint, PortalWorldsNestWithoutCycles) {
+  const auto portals = readPortals(pack);
+  ASSERT_FALSE(portals.empty()) << "the pack has portals";
+  auto portalsIn = [&](const std::string& levelPath) {
+    std::vector<std::string> inner;
+    auto level = world::LevelTemplate::Load(levelPath);
+    if (!level) return inner;
+    for (const auto& token : world::LevelForSeedV1::Tokens(level->Rows(), false))
+      if (portals.count(token)) inner.push_back(token);
+    return inner;
+  };
+  // Depth-first from each portal, with the portals on the way.
+  std::function<void(const std::string&, std::vector<std::string>&)> visit = [&](const std::string& id,
+                                                                                 std::vector<std::string>& way) {
+    if (std::find(way.begin(), way.end(), id) != way.end()) {
+      std::string cycle;
+      for (const auto& step : way) cycle += step + " > ";
+      ADD_FAILURE() << "portal worlds nest in a cycle: " << cycle << id;
+      return;
+    }
+    way.push_back(id);
+    for (const auto& level : portals.at(id).levels)
+      for (const auto& inner : portalsIn(level)) visit(inner, way);
+    way.pop_back();
+  };
+  for (const auto& [id, portal] : portals) {
+    EXPECT_FALSE(portal.levels.empty()) << id << ": a portal draws its world from at least one level";
+    std::vector<std::string> way;
+    visit(id, way);
+  }
 }
 
 // Every environment the ordinary levels name can be opened (on stage 1 too), stood in and
