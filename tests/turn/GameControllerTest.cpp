@@ -591,6 +591,29 @@ TEST_F(GameControllerTest, BossAndAwardStagesStayLockedUntilUnlockedAndABossWith
   EXPECT_EQ(game->StageNumber(), 14);
 }
 
+// The last boss falls at the end of the computer turn while the hero stands on the top row:
+// the award stage begins within the victory pause, and its music stops every routine of the
+// sound manager. The pause runs apart from them and frees the hero all the same.
+TEST_F(GameControllerTest, TheAwardStageBegunWithinTheVictoryPauseStillFreesTheHero) {
+  Start();
+  for (int stage = 2; stage <= 12; ++stage) {
+    NextStage();
+    if (HasFatalFailure()) return;
+  }
+  world::InGameEntity* boss = nullptr;
+  for (auto& character : manager->IACharacters())
+    if (character && character->Id() == "forest_BossTroll") boss = character.get();
+  ASSERT_NE(boss, nullptr);
+  game->LevelManager()->BossWin(boss->CurrentSquare());
+  ASSERT_TRUE(hero->IsAnimated());
+  HeroToTopRow();
+  game->EndIATurn();
+  ASSERT_EQ(game->StageNumber(), 13);
+  ASSERT_TRUE(world::LevelHelper::IsAwardLevel());
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the end of the victory pause"));
+  EXPECT_FALSE(hero->IsAnimated());
+}
+
 // The player leaves the game within the pause after a boss's death: the pause outlives the
 // scene and must not reach for the run's controller, which went with it.
 TEST_F(GameControllerTest, LeavingTheSceneDuringTheBossVictoryPauseEndsThePause) {

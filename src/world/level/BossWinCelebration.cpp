@@ -1,5 +1,6 @@
 #include "world/level/BossWinCelebration.h"
 
+#include "engine/ScopeExit.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -22,6 +23,8 @@ engine::Routine BossWinCelebration::Celebrate() {
     hero->SetIsAnimated(true);
     holding_ = true;
   }
+  // Also when the routine is stopped before its end.
+  engine::ScopeExit release([this] { Release(); });
   if (GameContext* context = context_.get()) context->StopMusic();
   co_await engine::WaitSeconds{kChestDelay};
   GameContext* context = context_.get();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
+#include "world/level/BossWinCelebration.h"
 
 namespace {
 
@@ -93,6 +94,16 @@ TEST_F(BossWinTest, TheHeroIsFreedEvenWhenTheCelebrationIsCutShort) {
   ASSERT_TRUE(host);
   host->destroy();
   runtime.destroyPending();
+  EXPECT_FALSE(context.hero->IsAnimated());
+}
+
+TEST_F(BossWinTest, TheHeroIsFreedWhenTheCelebrationsRoutineIsStopped) {
+  Run("forest_Boss");
+  manager->BossWin(BossSquare());
+  Wait(0.5);
+  engine::Object* host = runtime.findByName("BossWin");
+  ASSERT_TRUE(host);
+  host->getComponent<world::BossWinCelebration>()->stopAllRoutines();
   EXPECT_FALSE(context.hero->IsAnimated());
 }
 
