@@ -1,6 +1,5 @@
 #include "world/portal/Exit.h"
 
-#include "engine/ScopeExit.h"
 #include "world/GameContext.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/GridWorld.h"
@@ -70,19 +69,9 @@ bool Exit::ProcessExit(Square* portalSquare, InGameEntity* actor) {
       if (&board == context.MainGrid()) universe->DisplayMainWorld();
       else if (auto* world = dynamic_cast<ParallelGridWorld*>(&board)) universe->DisplayParallelWorld(*world);
     }
-  startRoutine(ExitRoutine(actor, portalSquare->SquareBelow()));
+  startRoutine(ArriveAndInteract(actor, portalSquare->SquareBelow(), delay));
   if (IsOnHeroBoard(portalSquare) && exitSound) context.PlaySingle(exitSound);
   return true;
-}
-
-engine::Routine Exit::ExitRoutine(engine::Handle<InGameEntity> actor, engine::Handle<Square> exitSquare) {
-  if (InGameEntity* a = actor.get()) a->LockTurn();
-  engine::ScopeExit unlock([actor] {
-    if (InGameEntity* a = actor.get()) a->UnlockTurn();
-  });
-  co_await engine::WaitSeconds{delay};
-  if (InGameEntity* a = actor.get())
-    if (Square* s = exitSquare.get()) s->Interact(a);
 }
 
 }  // namespace world

@@ -28,7 +28,6 @@ class Exit : public GameComponent {
 
  private:
   Square* AdjacentEntryPoint() const;
-  engine::Routine ExitRoutine(engine::Handle<InGameEntity> actor, engine::Handle<Square> exitSquare);
 };
 
 }  // namespace world

@@ -1,5 +1,7 @@
 #include "world/portal/Passage.h"
 
+#include "engine/ScopeExit.h"
+
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -22,6 +24,16 @@ bool RoomFor(const Square& square, const InGameEntity& actor) {
       if (element && !element->IsWalkable()) return false;
     }
   return true;
+}
+
+engine::Routine ArriveAndInteract(engine::Handle<InGameEntity> actor, engine::Handle<Square> square, double delay) {
+  if (InGameEntity* a = actor.get()) a->LockTurn();
+  engine::ScopeExit unlock([actor] {
+    if (InGameEntity* a = actor.get()) a->UnlockTurn();
+  });
+  co_await engine::WaitSeconds{delay};
+  if (InGameEntity* a = actor.get())
+    if (Square* s = square.get()) s->Interact(a);
 }
 
 }  // namespace world

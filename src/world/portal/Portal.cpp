@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/ScopeExit.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -182,19 +181,8 @@ bool Portal::Enter(InGameEntity* actor) {
     }
   }
   world->PlaceInGameEntity(spawn, actor);
-  startRoutine(ArrivalRoutine(actor, entry));
+  startRoutine(ArriveAndInteract(actor, entry, delay));
   return true;
-}
-
-engine::Routine Portal::ArrivalRoutine(engine::Handle<InGameEntity> actor, engine::Handle<Square> entry) {
-  if (InGameEntity* a = actor.get()) a->LockTurn();
-  // Unlocked however the routine ends, even cut short with the portal.
-  engine::ScopeExit unlock([actor] {
-    if (InGameEntity* a = actor.get()) a->UnlockTurn();
-  });
-  co_await engine::WaitSeconds{delay};
-  if (InGameEntity* a = actor.get())
-    if (Square* e = entry.get()) e->Interact(a);
 }
 
 }  // namespace world

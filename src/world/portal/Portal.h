@@ -68,7 +68,6 @@ class Portal : public GameComponent {
   void FillWorld();
   void DrawEntryPoint();
   void GenerateInnerWorlds();
-  engine::Routine ArrivalRoutine(engine::Handle<InGameEntity> actor, engine::Handle<Square> entry);
 
   std::unique_ptr<LevelForSeedV1> level;
   engine::Handle<ParallelGridWorld> parallelGridWorld;
