@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <vector>
 
 #include "engine/Log.h"
@@ -39,11 +38,10 @@ void BM_StageBuildOverASeedSweep(benchmark::State& state) {
   for (auto _ : state) {
     double sweepSeconds = 0;
     for (int pair = 1; pair <= kSeedPairs; ++pair) {
-      std::optional<world::HeadlessStages> stages;
-      stages.emplace(seedPair(pair));
+      world::HeadlessStages stages(seedPair(pair));
       for (int stage = 0; stage < kStagesPerRun; ++stage) {
         const auto start = std::chrono::steady_clock::now();
-        stages->NextStage();
+        stages.NextStage();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         sweepSeconds += took.count();
         stageMicroseconds.push_back(took.count() * 1e6);
