@@ -102,14 +102,7 @@ void MenuManager::OpenMenu(Menu<void>& menu) {
     canvas->sortingOrder = kFirstDrawOrder;
   }
   if (!menuStack.empty()) {
-    if (menu.DisableMenusUnderneath) {
-      for (auto it = menuStack.rbegin(); it != menuStack.rend(); ++it) {
-        Menu<void>* under = MenuAt(*it);
-        if (!under) continue;
-        under->object()->setActive(false);
-        if (under->DisableMenusUnderneath) break;  // it already hides those under it
-      }
-    }
+    if (menu.DisableMenusUnderneath) SetTopMenusActive(false);
     Menu<void>* top = MenuAt(menuStack.back());
     if (engine::ui::Canvas* topCanvas = top ? canvasOf(*top) : nullptr; topCanvas && canvas)
       canvas->sortingOrder = topCanvas->sortingOrder + 1;
@@ -137,11 +130,15 @@ void MenuManager::CloseTopMenu() {
     if (top->DestroyWhenClosed) top->object()->destroy();
     else top->object()->setActive(false);
   }
+  SetTopMenusActive(true);
+}
+
+void MenuManager::SetTopMenusActive(bool active) {
   for (auto it = menuStack.rbegin(); it != menuStack.rend(); ++it) {
-    Menu<void>* under = MenuAt(*it);
-    if (!under) continue;
-    under->object()->setActive(true);
-    if (under->DisableMenusUnderneath) break;
+    Menu<void>* menu = MenuAt(*it);
+    if (!menu) continue;
+    menu->object()->setActive(active);
+    if (menu->DisableMenusUnderneath) break;  // it hides those under it
   }
 }
 

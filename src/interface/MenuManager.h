@@ -61,6 +61,8 @@ class MenuManager : public engine::Component {
 
  private:
   void CloseTopMenu();
+  // The menus from the top of the stack down to the first that hides those under it.
+  void SetTopMenusActive(bool active);
   // Screens destroyed by other means than closing (the scene ending) leave the stack.
   void DropDestroyedMenus();
   static Menu<void>* MenuAt(const engine::Handle<engine::Component>& entry);
