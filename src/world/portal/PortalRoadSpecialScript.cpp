@@ -87,11 +87,7 @@ void PortalRoadSpecialScript::ApplySprite(const std::vector<Square*>& road, Squa
   auto at = [&](int dc, int dr) { return OnRoad(road, grid->Square(c + dc, r + dr)); };
   const Neighbours n{at(1, 0), at(-1, 0), at(0, -1), at(0, 1), at(1, -1), at(1, 1), at(-1, -1), at(-1, 1)};
   const List list = ListFor(n);
-  SetGroundSprite(square, Ground(this->*list, NameOf(list)));
-}
-
-std::string PortalRoadSpecialScript::Ground(const Sprites& sprites, const char* listName) {
-  return DrawRoadSprite(sprites, listName);
+  SetGroundSprite(square, DrawRoadSprite(this->*list, NameOf(list)));
 }
 
 }  // namespace world

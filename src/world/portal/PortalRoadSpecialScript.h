@@ -32,7 +32,6 @@ class PortalRoadSpecialScript : public LevelSpecialScript {
 
   void Execute(GridWorld& gridWorld) override;
   void ApplySprite(const std::vector<Square*>& road, Square& square);
-  std::string Ground(const Sprites& sprites, const char* listName);
 
   static void describeFields(engine::Fields<PortalRoadSpecialScript>& f);
 };
