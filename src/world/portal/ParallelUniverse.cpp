@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "world/GameContext.h"
+#include "world/board/BoardPlacement.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/portal/ParallelGridWorld.h"
@@ -39,9 +40,8 @@ engine::Vec3 ParallelUniverse::WorldPlace(float aspect, int rows) {
 }
 
 engine::Vec3 ParallelUniverse::MainBoardPlace(float aspect) {
-  if (aspect <= 0.48f) return {0.46f, 2.53f, 0};
-  if (aspect <= 0.5f) return {0.46f, 2.9f, 0};
-  return {0.5f, 3.5f, 0};
+  const BoardPlacement placement = BoardPlacement::ForAspect(aspect);
+  return {placement.x, placement.firstY, 0};
 }
 
 void ParallelUniverse::Forget(const ParallelGridWorld* world) {

@@ -1,6 +1,6 @@
-#include "turn/BoardPlacement.h"
+#include "world/board/BoardPlacement.h"
 
-namespace turn {
+namespace world {
 
 BoardPlacement BoardPlacement::ForAspect(float aspect) {
   if (aspect <= 0.48f) return {0.46f, 2.53f, 8.62f, 0.87f, 2.53f};
@@ -8,4 +8,4 @@ BoardPlacement BoardPlacement::ForAspect(float aspect) {
   return {0.5f, 3.5f, 10.5f, 1.0f, 3.5f};
 }
 
-}  // namespace turn
+}  // namespace world
