@@ -16,6 +16,15 @@
 
 namespace turn {
 
+namespace {
+
+// The loot a loot event names first, if it names any.
+engine::Object* LootArgument(const world::EventArgs* args) {
+  return args && !args->empty() ? args->object(0) : nullptr;
+}
+
+}  // namespace
+
 world::InGameEntity* Hero::Self() const { return object()->getComponent<world::InGameEntity>(); }
 
 int Hero::GetScore() const {
@@ -79,9 +88,8 @@ bool Hero::OnEvent(const std::string& eventId, world::EventArgs* args) {
 
 bool Hero::HandleLootEvent(const std::string& eventId, world::EventArgs* args) {
   world::InGameEntity* self = Self();
-  auto lootArgument = [args] { return args && !args->empty() ? args->object(0) : nullptr; };
   if (eventId == "OnLoot" || eventId == "DisplayLootChoice") {
-    engine::Object* loot = lootArgument();
+    engine::Object* loot = LootArgument(args);
     auto& hook = eventId == "OnLoot" ? HeroLootHooks::OnLoot : HeroLootHooks::DisplayLootChoice;
     if (self && loot && hook) hook(*self, *loot);
   } else if (eventId == "PickUpLoot") {
@@ -110,7 +118,7 @@ void Hero::UpdateLootChoiceSpecialAction() {
 }
 
 void Hero::RelayLoot(engine::Signal<world::LootRole*>& signal, world::EventArgs* args) {
-  engine::Object* loot = args && !args->empty() ? args->object(0) : nullptr;
+  engine::Object* loot = LootArgument(args);
   if (auto* role = loot ? loot->getComponent<world::LootRole>() : nullptr) signal.raise(role);
 }
 
