@@ -107,7 +107,7 @@ void HeroLootChoice::DisplayLootChoice(world::InGameEntity& hero, engine::Object
 void HeroLootChoice::UpdateLootChoiceSpecialAction(world::InGameEntity& hero) {
   if (LootScreens::RemoveTakeActions) LootScreens::RemoveTakeActions(kTakeButtonTag);
   for (world::Square* square : hero.CurrentSquares()) {
-    Loot* loot = square->Loot() ? LootOf(square->Loot()->object()) : nullptr;
+    Loot* loot = LootOn(*square);
     if (loot) AddLootChoiceAction(*loot);
   }
 }

@@ -35,6 +35,11 @@ std::string JoinOrNoEffect(const std::vector<std::string>& texts) {
 
 Loot* LootOf(const engine::Object* object) { return object ? object->getComponent<Loot>() : nullptr; }
 
+Loot* LootOn(const world::Square& square) {
+  world::InGameEntity* lying = square.Loot();
+  return lying ? LootOf(lying->object()) : nullptr;
+}
+
 world::InGameEntity* Loot::Entity() const { return object()->getComponent<world::InGameEntity>(); }
 
 std::string Loot::Icon() const {

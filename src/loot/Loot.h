@@ -60,4 +60,7 @@ class Loot : public world::GameComponent, public world::LootRole {
 // The loot component of an object, null when it is no loot.
 Loot* LootOf(const engine::Object* object);
 
+// The loot lying on a square, null when none does.
+Loot* LootOn(const world::Square& square);
+
 }  // namespace loot

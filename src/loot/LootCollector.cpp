@@ -54,7 +54,7 @@ void LootCollector::OnMoveFinish() {
   world::InGameEntity* holder = Holder();
   if (!holder) return;
   for (world::Square* square : holder->CurrentSquares()) {
-    Loot* loot = square->Loot() ? LootOf(square->Loot()->object()) : nullptr;
+    Loot* loot = LootOn(*square);
     if (!loot || !IsPickable(loot)) continue;
     if (TakenAtOnce(loot->Type())) {
       PickUpLoot(loot->object());

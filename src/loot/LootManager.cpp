@@ -37,7 +37,7 @@ Loot* LootManager::DropLoot(world::Square* square, const std::string& id, bool a
                             world::SeededRandom* random) {
   if (!square || square->Loot()) return nullptr;
   square->PlaceLoot(id);
-  Loot* loot = square->Loot() ? LootOf(square->Loot()->object()) : nullptr;
+  Loot* loot = LootOn(*square);
   if (!animation || !loot) return loot;
   LootHelper::ImproveLoot(loot, random);
   LootTween(*loot->object());
