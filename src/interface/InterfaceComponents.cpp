@@ -7,12 +7,12 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpeechBubble.h"
 #include "interface/ThinkBubble.h"
-#include "loot/LootComponents.h"
+#include "effects/core/EffectComponents.h"
 
 namespace interface {
 
 void registerInterfaceComponents() {
-  loot::registerLootComponents();  // and everything it builds on
+  effects::registerEffectComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<SpeechBubble>("SpeechBubble");
   registry.add<ThinkBubble>("ThinkBubble");

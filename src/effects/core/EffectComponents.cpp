@@ -1,0 +1,21 @@
+#include "effects/core/EffectComponents.h"
+
+#include "effects/core/InteractOnlyIfEnemyAdjacent.h"
+#include "effects/core/RandomEffect.h"
+#include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
+#include "effects/core/TriggerEventLimitedEachTurn.h"
+#include "engine/ComponentRegistry.h"
+#include "loot/LootComponents.h"
+
+namespace effects {
+
+void registerEffectComponents() {
+  loot::registerLootComponents();  // and everything it builds on
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<RandomEffect>("RandomEffect");
+  registry.add<TriggerEventLimitedEachTurn>("TriggerEventLimitedEachTurn");
+  registry.add<StopTriggerEffectWhenOnlyCharacter>("StopTriggerEffectWhenOnlyCharacter");
+  registry.add<InteractOnlyIfEnemyAdjacent>("InteractOnlyIfEnemyAdjacent");
+}
+
+}  // namespace effects
