@@ -1,5 +1,6 @@
 #include "interface/InterfaceComponents.h"
 
+#include "effects/states/StateComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"

@@ -66,7 +66,7 @@ class GameController : public engine::Component,
   world::GridWorld* MainGrid() override;
   world::LevelManager* LevelManager() const { return levelManager_.get(); }
   int StageNumber() override { return stageNumber; }
-  bool IsGameOver() const { return gameOver; }
+  bool IsGameOver() const override { return gameOver; }
   int DiamondsPicked() const { return diamondsPicked; }
   int StagesNumberBeforeBoss() const { return stagesNumberBeforeBoss; }
   bool IsHeroTurn() const { return isHeroTurn; }

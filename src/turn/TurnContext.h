@@ -33,6 +33,8 @@ class TurnContext {
   virtual void ReviveScreen(const world::EntitySimpleStruct&) {}
   virtual void GameOver(const world::EntitySimpleStruct&) {}
   virtual bool StormIsVisible() { return false; }
+  // The hero is dead and the run is over.
+  virtual bool IsGameOver() const { return false; }
 
   // --- rewards and services
   virtual void AddRunicPoints(int) {}

@@ -72,6 +72,7 @@ struct FakeGameContext : world::GameContext {
 struct FakeTurnContext : turn::TurnContext {
   Journal calls;
   bool storm = false;
+  bool gameOver = false;
   bool controller = true;
   world::GridWorld* mainGrid = nullptr;
   std::function<void()> onEndIATurn;
@@ -86,6 +87,7 @@ struct FakeTurnContext : turn::TurnContext {
   void ReviveScreen(const world::EntitySimpleStruct& k) override { calls.push_back("ReviveScreen " + k.entityId); }
   void GameOver(const world::EntitySimpleStruct& k) override { calls.push_back("GameOver " + k.entityId); }
   bool StormIsVisible() override { return storm; }
+  bool IsGameOver() const override { return gameOver; }
   void AddRunicPoints(int n) override { calls.push_back("RunicPoints " + std::to_string(n)); }
   void CreatureDestroyed() override { calls.push_back("CreatureDestroyed"); }
   void DisplayTutorial(const std::string& id) override { calls.push_back("Tutorial " + id); }

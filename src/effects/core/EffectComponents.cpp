@@ -4,6 +4,7 @@
 #include "effects/core/RandomEffect.h"
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
+#include "effects/states/StateComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "loot/LootComponents.h"
 
@@ -11,6 +12,7 @@ namespace effects {
 
 void registerEffectComponents() {
   loot::registerLootComponents();  // and everything it builds on
+  registerStateComponents();
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<RandomEffect>("RandomEffect");
   registry.add<TriggerEventLimitedEachTurn>("TriggerEventLimitedEachTurn");

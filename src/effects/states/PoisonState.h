@@ -1,0 +1,25 @@
+#pragma once
+#include "effects/states/State.h"
+#include "engine/ComponentRegistry.h"
+
+namespace effects {
+
+// Poison: one poison damage at each end of a computer turn. From the fourth on, a draw of
+// 0..14 below the damages dealt so far wears it off instead, so it deals 3 to 15 in all.
+class PoisonState : public State {
+ public:
+  // The poison damages dealt so far.
+  int numTurns = 0;
+
+  void OnStateAdded() override;
+
+  static void describeFields(engine::Fields<PoisonState>& f) { f.add("numTurns", &PoisonState::numTurns); }
+
+ protected:
+  void OnEndIATurn() override;
+
+ private:
+  void ThinkBubble(const std::optional<std::string>& topIcon);
+};
+
+}  // namespace effects
