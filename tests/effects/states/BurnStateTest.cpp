@@ -1,5 +1,7 @@
 #include "effects/states/StatesFixture.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "world/registry/AnimatedPrefabManager.h"
 
 using statestest::StatesTest;
 
@@ -180,6 +182,33 @@ TEST_F(StatesTest, AfterTheGameOverFireStandsStillWhilePoisonAndRageGoOn) {
   EXPECT_EQ(poison->numTurns, 1);
   EXPECT_EQ(HealthOf(goblin)->Health(), 4);
   EXPECT_EQ(rage->NumTurns(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A tree drawn on the element layer at order 7, with flames of two particle systems.
+TEST_F(StatesTest, TheFlamesDrawJustInFrontOfTheBurningTree) {
+  auto* registries = engine::Object::create("Registries");
+  auto* animations = registries->addComponent<world::AnimatedPrefabManager>();
+  nlohmann::json flames = {{"name", "BurnState"},
+                           {"children",
+                            {{{"name", "Low"}, {"components", {{{"type", "ParticleSystem"}}}}},
+                             {{"name", "High"}, {"components", {{{"type", "ParticleSystem"}}}}}}}};
+  animations->animatedPrefabsDict["BurnState"] = std::make_shared<const engine::Template>(flames, "BurnState", "test");
+  auto* grid = Board(1, 1);
+  auto* tree = Tree(grid, 0, 0);
+  tree->SetSortingLayerOrder(7);
+  engine::Object* shown = SetOnFire(tree)->ParticlesGamesObject();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->parent(), tree->object());
+  std::vector<int> orders;
+  for (auto* particles : shown->getComponentsInChildren<engine::ParticleSystem>(true)) {
+    EXPECT_EQ(particles->sortingLayerName, "Element");
+    orders.push_back(particles->sortingOrder);
+  }
+  EXPECT_EQ(orders, (std::vector<int>{8, 9}));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ class StatesTest : public turntest::TurnTest {
  private:
   world::InGameEntity* Thing(const std::string& id, bool walkable, int resistance, bool destroyable) {
     auto* node = engine::Object::create(id);
+    // Drawn like the pack's: the entity finds its sprite when it wakes.
+    node->addComponent<engine::SpriteRenderer>()->sortingLayerName = walkable ? "Surface" : "Element";
     auto* entity = node->addComponent<world::InGameEntity>();
     entity->id = id;
     entity->isWalkable = walkable;
