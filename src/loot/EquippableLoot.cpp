@@ -12,9 +12,9 @@ bool EquippableLoot::OnEvent(const std::string& eventId, world::EventArgs* args)
     PickUp(args ? args->get<world::Entity>(0) : nullptr);
   else if (eventId == "GetUpgradableLoots")
     AddIfUpgradable(args);
-  Handle(eventId, args);
-  if (Withholds(eventId)) return false;
-  return PassOn(eventId, args);
+  const bool handled = Handle(eventId, args);
+  if (Withholds(eventId)) return handled;
+  return PassOn(eventId, args) || handled;
 }
 
 void EquippableLoot::PickUp(world::Entity* picker) {

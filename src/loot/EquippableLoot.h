@@ -22,8 +22,9 @@ class EquippableLoot : public Loot {
  protected:
   // The event this kind keeps from its loot's other components.
   virtual bool Withholds(const std::string& eventId) const { return eventId == "RunicUpgrade"; }
-  // A kind's own answer to an event before it is passed on (weapons and spells have some).
-  virtual void Handle(const std::string&, world::EventArgs*) {}
+  // A kind's own answer to an event before it is passed on (weapons and spells have some);
+  // it is OR-ed with the answers of the loot's other components.
+  virtual bool Handle(const std::string&, world::EventArgs*) { return false; }
 
  private:
   void AddIfUpgradable(world::EventArgs* args);

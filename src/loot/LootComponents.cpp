@@ -25,6 +25,7 @@
 #include "loot/carriers/ItemCarrier.h"
 #include "loot/carriers/RingCarrier.h"
 #include "loot/carriers/SpellCarrier.h"
+#include "loot/weapons/AdjacentEffectRange.h"
 #include "turn/TurnComponents.h"
 
 namespace loot {
@@ -52,6 +53,7 @@ void registerLootComponents() {
   registry.add<LootNotEquippable>("LootNotEquippable");
   registry.add<DeactivateHeart>("DeactivateHeart");
   registry.add<SpecialDescription>("SpecialDescription");
+  registry.add<AdjacentEffectRange>("AdjacentEffectRange");
   // inventories
   registry.add<WeaponCarrier>("WeaponCarrier");
   registry.add<SocleCarrier>("SocleCarrier");

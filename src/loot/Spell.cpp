@@ -14,8 +14,9 @@ int Spell::ManaCost() const {
 
 std::string Spell::RunicUpgradeDescription() { return std::to_string(std::max(1, ManaCost() - 1)); }
 
-void Spell::Handle(const std::string& eventId, world::EventArgs*) {
+bool Spell::Handle(const std::string& eventId, world::EventArgs*) {
   if (eventId == "RunicUpgrade") manaCost = std::max(1, manaCost - 1);
+  return false;
 }
 
 }  // namespace loot

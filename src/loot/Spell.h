@@ -21,7 +21,7 @@ class Spell : public EquippableLoot {
   }
 
  protected:
-  void Handle(const std::string& eventId, world::EventArgs* args) override;
+  bool Handle(const std::string& eventId, world::EventArgs* args) override;
 };
 
 }  // namespace loot

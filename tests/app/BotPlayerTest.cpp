@@ -42,14 +42,15 @@ TEST(BotPlayer, TheHeroPicksUpTheLootHeWalksOnto) {
   EXPECT_GT(run.loots, 0);
 }
 
-// Some of session 2032's runs end with the hero boxed in; the others go on until the storm
-// overtakes the bot, which lingers.
+// Some of session 2033's runs end with the hero boxed in by what he cannot pass (he strikes
+// the characters beside him); the others go on until the storm overtakes the bot, which
+// lingers.
 TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
   bool sawStall = false, sawPlayOn = false;
   for (int index = 1; index <= 12 && !(sawStall && sawPlayOn); ++index) {
     engine::Runtime runtime;
-    auto [envSeed, levelSeed] = app::botRunSeeds(2032, index);
-    app::BotPlayer bot(2032 + index, 60);
+    auto [envSeed, levelSeed] = app::botRunSeeds(2033, index);
+    app::BotPlayer bot(2033 + index, 60);
     bot.setRunSeeds(envSeed, levelSeed);
     auto run = bot.play(runtime);
     ASSERT_FALSE(run.hung) << run.ending;

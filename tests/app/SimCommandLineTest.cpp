@@ -104,7 +104,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 // The totals line adds up the run lines above it; stalled runs are no failure for now.
 TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   testsupport::TempDataFolder folder;
-  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2032", "--max-turns", "60", "--data-dir",
+  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2033", "--max-turns", "60", "--data-dir",
                          folder.path().string()});
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   auto lines = linesOf(outcome.out);

@@ -103,7 +103,10 @@ TEST_F(CharacterTest, AWideCharacterStopsAtTheFirstEdgeSquareWhoseInteractionRea
   EXPECT_FALSE(ogre->FireEvent("ActionUp"));
   EXPECT_EQ(Only("forest_Left:Interaction").size(), 1u);
   EXPECT_TRUE(Only("forest_Right:Interaction").empty());
-  // An answer that fires nothing on the ogre lets the walk go on to the second square.
+  // An answer that fires nothing on the ogre lets the walk go on to the second square (a
+  // PNJ would fire on the ogre, so the scripts alone answer here).
+  for (auto* bumped : {left, right}) bumped->object()->getComponent<turn::PNJ>()->destroy();
+  runtime.destroyPending();
   ScriptOf(left)->on["Interaction"] = [](world::EventArgs*) { return true; };
   ScriptOf(right)->on["Interaction"] = [](world::EventArgs*) { return false; };
   journal.clear();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Random.h"
+#include "turn/ai/KillSomethingGoal.h"
 #include "turn/characters/Character.h"
+#include "turn/characters/Hero.h"
 #include "world/board/InGameEntity.h"
 
 namespace turn {
@@ -34,6 +37,35 @@ bool PNJ::IsFriend(const world::InGameEntity* other) const {
   return self && otherPnj->FriendByOwnView(self);
 }
 
-bool PNJ::OnEvent(const std::string&, world::EventArgs*) { return false; }
+bool PNJ::OnEvent(const std::string& eventId, world::EventArgs* args) {
+  if (eventId == "Interaction") return Interaction(args ? args->get<world::InGameEntity>(0) : nullptr);
+  return false;
+}
+
+bool PNJ::Interaction(world::InGameEntity* actor) {
+  auto* self = object()->getComponent<world::InGameEntity>();
+  if (!actor || !self) return false;
+  // A character that reacts to being approached (a merchant) is not fought.
+  if (self->FireEvent("OnInteraction", world::EventArgs(actor))) return false;
+  if (ActorAttacks(*actor)) return actor->FireEvent("MeleeAttack", world::EventArgs(actor, self));
+  actor->FireEvent("CheckCharacterSquare");
+  return false;
+}
+
+bool PNJ::ActorAttacks(const world::InGameEntity& actor) const {
+  const engine::Object& mover = *actor.object();
+  if (mover.getComponent<Hero>()) return true;
+  auto* self = object()->getComponent<world::InGameEntity>();
+  if (auto* moverPnj = mover.getComponent<PNJ>(); moverPnj && moverPnj->IsFriend(self)) return false;
+  auto* goal = mover.getComponent<KillSomethingGoal>();
+  auto* own = object()->getComponent<Character>();
+  if (goal && !goal->AttackHumans() && own && own->IsHuman()) return ChanceOfAggressivity(20.0f);
+  if (goal && goal->Targets(self)) return true;
+  return ChanceOfAggressivity(10.0f);
+}
+
+bool PNJ::ChanceOfAggressivity(float divisor) const {
+  return engine::Random::shared().range(0.0f, 200.0f) < static_cast<float>(aggressivity) / divisor;
+}
 
 }  // namespace turn

@@ -30,6 +30,9 @@ class PNJ : public world::GameComponent {
   bool IsFriend(const world::InGameEntity* other) const;
 
   bool OnEvent(const std::string& eventId, world::EventArgs* args) override;
+  // The actor tried to move into this character: it strikes ("MeleeAttack" on the actor) or
+  // gives up the move; a component of this character answering "OnInteraction" takes it.
+  bool Interaction(world::InGameEntity* actor);
 
   template <class T>
   static void describeFields(engine::Fields<T>& f) {
@@ -38,6 +41,9 @@ class PNJ : public world::GameComponent {
 
  private:
   bool FriendByOwnView(const world::InGameEntity* other) const;
+  bool ActorAttacks(const world::InGameEntity& actor) const;
+  // A float drawn from 0 to 200 below aggressivity / divisor.
+  bool ChanceOfAggressivity(float divisor) const;
 };
 
 }  // namespace turn
