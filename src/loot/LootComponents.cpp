@@ -26,6 +26,7 @@
 #include "loot/carriers/RingCarrier.h"
 #include "loot/carriers/SpellCarrier.h"
 #include "loot/weapons/AdjacentEffectRange.h"
+#include "loot/weapons/ThrowableWeapon.h"
 #include "turn/TurnComponents.h"
 
 namespace loot {
@@ -54,6 +55,7 @@ void registerLootComponents() {
   registry.add<DeactivateHeart>("DeactivateHeart");
   registry.add<SpecialDescription>("SpecialDescription");
   registry.add<AdjacentEffectRange>("AdjacentEffectRange");
+  registry.add<ThrowableWeapon>("ThrowableWeapon");
   // inventories
   registry.add<WeaponCarrier>("WeaponCarrier");
   registry.add<SocleCarrier>("SocleCarrier");

@@ -11,8 +11,9 @@ namespace loot {
 class Loot;
 class Rune;
 
-// A "take" button of the first contextual tray: pressing it fires its event on the hero with
-// the loot as the only argument.
+// A contextual button: pressing it fires its event on the hero. A "take" button of the first
+// tray passes the loot as the only argument; a button of the second tray (the hero's weapon
+// throw) passes no argument.
 struct TakeAction {
   std::string type = "FireEvent";
   std::string tag;
@@ -29,6 +30,9 @@ struct TakeAction {
 struct LootScreens {
   static inline std::function<void(const TakeAction&)> AddTakeAction;
   static inline std::function<void(const std::string& tag)> RemoveTakeActions;
+  // The second tray, beside the hero: a button is added and removed by its tag.
+  static inline std::function<void(const TakeAction&)> AddSecondTrayAction;
+  static inline std::function<void(const std::string& tag)> RemoveSecondTrayAction;
   // The choice between the held loot and a new one for a one-slot carrier.
   static inline std::function<void(Loot& held, Loot& offered)> ShowLootChoice;
   // The rune screen: it upgrades a loot or keeps the rune in the item carrier.
@@ -42,6 +46,8 @@ struct LootScreens {
   static void Reset() {
     AddTakeAction = nullptr;
     RemoveTakeActions = nullptr;
+    AddSecondTrayAction = nullptr;
+    RemoveSecondTrayAction = nullptr;
     ShowLootChoice = nullptr;
     ShowRuneUpgrade = nullptr;
     ShowSpellMenu = nullptr;
