@@ -4,6 +4,9 @@
 #include "engine/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
+#include "interface/LootDetails.h"
+#include "interface/LootElement.h"
+#include "interface/LootIcon.h"
 #include "interface/MenuManager.h"
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpeechBubble.h"
@@ -19,6 +22,9 @@ void registerInterfaceComponents() {
   registry.add<ThinkBubble>("ThinkBubble");
   registry.add<AutoDestroyObject>("AutoDestroyObject");
   registry.add<ActionPointsCircleSprite>("ActionPointsCircleSprite");
+  registry.add<LootIcon>("LootIcon");
+  registry.add<LootDetails>("LootDetails");
+  registry.add<LootElement>("LootElement");
   registry.add<MenuManager>("MenuManager");
   registry.add<SimplePopupMenu>(SimplePopupMenu::kTypeName);
   MenuManager::registerScreen<SimplePopupMenu>();
