@@ -103,6 +103,8 @@ void summarise(BotRunResult& result, bool defeated, int turns, const WitnessedDe
   result.turns = std::max(0, turns - 1);
 }
 
+bool screenOpen() { return turn::InterfaceHooks::MenuOpen && turn::InterfaceHooks::MenuOpen(); }
+
 // A touch on a no-click zone asks the hero for nothing.
 bool asksForAWay(engine::Vec3 target) {
   const auto hits = engine::Physics2D::overlapPoint({target.x, target.y});
@@ -221,14 +223,20 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       break;
     }
     bool ready = driver.runUntil(
-        [&] { return over || reviveAsked || controller->HeroCanPlay() || controller->IsGameOver(); }, kHangSeconds,
-        "the hero's next action");
+        [&] { return over || reviveAsked || controller->HeroCanPlay() || controller->IsGameOver() || screenOpen(); },
+        kHangSeconds, "the hero's next action");
     if (!ready) {
       result.hung = true;
       result.ending = "hung waiting for the hero's next action (" + describeWait(*controller) + ")";
       break;
     }
     checkInvariants(result);
+    // A touch landed on a button of the heads-up display that opened a screen: back it goes.
+    if (!over && !reviveAsked && screenOpen()) {
+      engine::Input::queueBack();
+      driver.step(2);
+      continue;
+    }
     if (reviveAsked) {
       reviveAsked = false;
       if (engine::Random::shared().range(0, 2) == 0) controller->AcceptRevive();

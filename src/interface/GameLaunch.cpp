@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "interface/GameComponents.h"
+#include "interface/HudHooks.h"
 #include "interface/MenuManager.h"
 #include "turn/InterfaceHooks.h"
 #include "world/GameData.h"
@@ -31,6 +32,7 @@ void launchGame(engine::Runtime& runtime, bool replayAfterDefeat) {
   if (world::GameData::bossIds.empty()) world::GameData::bossIds = bossShelf();
   turn::InterfaceHooks::Reset();
   turn::InterfaceHooks::MenuOpen = [] { return MenuManager::instance && MenuManager::instance->MenuOpen(); };
+  installHudHooks();
   if (replayAfterDefeat)
     turn::InterfaceHooks::ShowEndGameDefeat = [](const world::EntitySimpleStruct&) {
       engine::Runtime::current().requestScene("Game");

@@ -4,11 +4,14 @@
 #include "engine/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
+#include "interface/FireEventButton.h"
+#include "interface/GameUIManager.h"
 #include "interface/LootDetails.h"
 #include "interface/LootElement.h"
 #include "interface/LootIcon.h"
 #include "interface/MenuManager.h"
 #include "interface/SimplePopupMenu.h"
+#include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
 #include "interface/ThinkBubble.h"
 #include "effects/core/EffectComponents.h"
@@ -25,6 +28,10 @@ void registerInterfaceComponents() {
   registry.add<LootIcon>("LootIcon");
   registry.add<LootDetails>("LootDetails");
   registry.add<LootElement>("LootElement");
+  registry.add<GameUIManager>("GameUIManager");
+  registry.add<FireEventButton>("FireEventButton");
+  registry.add<SpecialActionManager1>("SpecialActionManager1");
+  registry.add<SpecialActionManager2>("SpecialActionManager2");
   registry.add<MenuManager>("MenuManager");
   registry.add<SimplePopupMenu>(SimplePopupMenu::kTypeName);
   MenuManager::registerScreen<SimplePopupMenu>();

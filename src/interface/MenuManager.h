@@ -47,6 +47,7 @@ class MenuManager : public engine::Component {
   static void registerScreen() {
     openers()[T::kTypeName] = [] { T::Open(); };
   }
+  static bool HasScreen(const std::string& typeName) { return openers().count(typeName) > 0; }
   // False (logged) when no screen class has the name.
   static bool OpenByTypeName(const std::string& typeName);
 

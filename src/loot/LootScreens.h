@@ -1,10 +1,15 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
+
+namespace world {
+class Square;
+}
 
 namespace loot {
 
@@ -40,6 +45,10 @@ struct LootScreens {
   static inline std::function<void()> ShowSpellMenu;
   static inline std::function<void()> ShowItemMenu;
   static inline std::function<void(const std::string& text)> ShowPopup;
+  // The selection bar of an aimed action: its prompt and the squares it may choose (none:
+  // "no target" and only cancelling ends it).
+  static inline std::function<void(const std::string& text, const std::vector<world::Square*>& selectable)>
+      DisplaySquareSelector;
   // The message banner: a loot's title and description when the hero takes it.
   static inline std::function<void(const std::string& title, const std::string& description)> DisplayBanner;
 
@@ -54,6 +63,7 @@ struct LootScreens {
     ShowItemMenu = nullptr;
     ShowPopup = nullptr;
     DisplayBanner = nullptr;
+    DisplaySquareSelector = nullptr;
   }
 };
 

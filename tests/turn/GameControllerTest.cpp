@@ -388,6 +388,8 @@ TEST_F(GameControllerTest, AnAnsweredSquareClickCostsOnePointAndFiresNoDirection
 struct RecordingSelector : turn::SquareSelection {
   std::vector<world::Square*> clicked;
   void SquareClicked(world::Square* square) override { clicked.push_back(square); }
+  void SubmitSquareSelection() override {}
+  void CancelSquareSelection() override {}
 };
 
 TEST_F(GameControllerTest, WithAnActiveSelectorATouchedSquareGoesToItOnlyAndATouchOffTheBoardDoesNothing) {

@@ -1,0 +1,38 @@
+#include "interface/HudHooks.h"
+
+#include "interface/GameUIManager.h"
+#include "interface/SpecialActionManager.h"
+#include "loot/LootScreens.h"
+
+namespace interface {
+
+namespace {
+
+SpecialAction FromTakeAction(const loot::TakeAction& take) {
+  SpecialAction action;
+  action.type = take.type;
+  action.tagId = take.tag;
+  action.eventId = take.eventId;
+  action.parameters = std::make_shared<world::EventArgs>(take.loot.get());
+  action.icon = take.icon;
+  action.iconColor = take.iconColor;
+  if (!take.actionIcon.empty()) action.actionIcon = take.actionIcon;
+  action.text = take.text;
+  return action;
+}
+
+}  // namespace
+
+void installHudHooks() {
+  loot::LootScreens::AddTakeAction = [](const loot::TakeAction& take) {
+    if (auto* tray = SpecialActionManager1::instance) tray->Add(FromTakeAction(take));
+  };
+  loot::LootScreens::RemoveTakeActions = [](const std::string& tag) {
+    if (auto* tray = SpecialActionManager1::instance) tray->RemoveByTag(tag);
+  };
+  loot::LootScreens::DisplaySquareSelector = [](const std::string& text, const std::vector<world::Square*>& squares) {
+    if (auto* hud = GameUIManager::instance) hud->DisplaySquareSelector(text, squares);
+  };
+}
+
+}  // namespace interface

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace interface {
+
+// Lets the loot rules reach the heads-up display: the take buttons of the first tray and the
+// selection bar of aimed actions. Each hook does nothing while the game scene has no HUD.
+void installHudHooks();
+
+}  // namespace interface
