@@ -8,6 +8,7 @@
 #include "services/InputManager.h"
 #include "services/ShopRewardedAdButton.h"
 #include "services/RequireBox.h"
+#include "services/RichTextTranslateText.h"
 #include "services/SoundManager.h"
 #include "services/TranslateText.h"
 #include "services/TutorialManager.h"
@@ -26,6 +27,7 @@ void registerServicesComponents() {
   registry.add<TutorialManager>("TutorialManager");
   registry.add<InputManager>("InputManager");
   registry.add<TranslateText>("TranslateText");
+  registry.add<RichTextTranslateText>("RichTextTranslateText");
 }
 
 }  // namespace services

@@ -5,6 +5,11 @@
 
 #include "engine/ContentFolder.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "services/ServicesComponents.h"
 #include "services/Lang.h"
 #include "services/RichTextTranslateText.h"
 #include "services/TranslateText.h"
@@ -163,6 +168,24 @@ TEST_F(LangTest, LabelsTakeTheirKeysText) {
   LogCapture log;
   EXPECT_EQ(services::TranslateText{}.LabelText(), "");
   EXPECT_TRUE(log.contains(LogLevel::Error, "The specified string does not exist: "));
+}
+
+TEST_F(LangTest, AuthoredLabelsTakeTheirTextWhenTheyAreCreated) {
+  services::registerServicesComponents();
+  engine::Runtime runtime;
+  auto labels = engine::Template::parse(R"({"name": "Labels", "children": [
+      {"name": "Plain", "components": [{"type": "Text", "richText": false},
+          {"type": "TranslateText", "langID": "summer", "lineBreak": 2}]},
+      {"name": "Rich", "components": [{"type": "Text"},
+          {"type": "RichTextTranslateText", "langID": "coin", "uppercase": true}]},
+      {"name": "Bare", "components": [{"type": "RichTextTranslateText", "langID": "coin"}]}]})",
+                                        "Labels.json");
+  ASSERT_TRUE(labels);
+  LogCapture log;
+  engine::Object* copy = labels->instantiate();
+  EXPECT_EQ(copy->findChild("Plain")->getComponent<engine::ui::Text>()->text, "\n\nété");
+  EXPECT_EQ(copy->findChild("Rich")->getComponent<engine::ui::Text>()->text, "%1 COIN");
+  EXPECT_TRUE(log.contains(LogLevel::Error, "RichTextTranslateText on \"Bare\": no rich-text label"));
 }
 
 }  // namespace
