@@ -19,7 +19,13 @@
 #include "interface/ScreenToggle.h"
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/Tweens.h"
+#include "loot/Loot.h"
 #include "loot/LootScreens.h"
+#include "loot/carriers/SpellCarrier.h"
+#include "turn/characters/Hero.h"
 #include "services/Lang.h"
 #include "support/PackGame.h"
 #include "support/TempDataFolder.h"
@@ -43,7 +49,7 @@ using interface::SpecialActionManager2;
 struct EventSpy : world::GameComponent {
   std::vector<std::string> heard;
   bool OnEvent(const std::string& eventId, world::EventArgs*) override {
-    if (eventId.rfind("Tray", 0) == 0) heard.push_back(eventId);
+    if (eventId.rfind("Tray", 0) == 0 || eventId == "CastSpell") heard.push_back(eventId);
     return false;
   }
 };
@@ -271,6 +277,56 @@ TEST_F(HudTest, TheSelectionBarReplacesTheActionBarAndTheTraysWaitForIt) {
   EXPECT_TRUE(Shown("Powers"));
   ASSERT_TRUE(harness.tap("Game/HUD/Tray2/Icon"));
   EXPECT_EQ(spy->heard, (std::vector<std::string>{"TrayA"}));
+}
+
+TEST_F(HudTest, TheSpellButtonShowsTheOneSpellAndItsCostAndTwoSpellsLeaveItToTheSpellsButton) {
+  Start();
+  auto* spells = game->Hero()->object()->getComponent<loot::SpellCarrier>();
+  ASSERT_NE(spells, nullptr);
+  auto spark = engine::Resources::loadTemplate("Base/Loots/base_SparkSpell");
+  ASSERT_TRUE(spark);
+  spells->PickUpLoot(loot::LootOf(spark->instantiate()));
+  hud->UpdateSpellButton();
+  EXPECT_EQ(Hud("Powers/Spell/Icon")->getComponent<engine::ui::Image>()->sprite, "base_SparkSpell");
+  EXPECT_TRUE(Shown("Powers/Spell/ManaCost"));
+  EXPECT_EQ(Hud("Powers/Spell/ManaCost")->getComponent<engine::ui::Text>()->text, "3");
+  EXPECT_EQ(Hud("Powers/Spell")->getComponent<engine::ui::Image>()->color, GameUIManager::kSpellButtonDisabledColor)
+      << "the hero has no mana for it";
+
+  ASSERT_TRUE(harness.tap("Game/HUD/Powers/Spell"));
+  EXPECT_EQ(Notice(), services::Lang::Str("not_enough_mana"));
+  EXPECT_EQ(spy->heard, (std::vector<std::string>{"CastSpell"})) << "the caster refuses it, not the button";
+  EXPECT_EQ(Points(), 3);
+
+  SimplePopupMenu::Hide();
+  spells->lootsNumberMax = 2;
+  spells->PickUpLoot(loot::LootOf(spark->instantiate()));
+  hud->UpdateSpellButton();
+  EXPECT_FALSE(Shown("Powers/Spell"));
+  EXPECT_TRUE(Shown("Powers/Spells"));
+}
+
+// A loot of a kind, as the pick-up notification names it.
+struct PickedLoot : world::LootRole {
+  std::string kind;
+  world::RarityLevel Rarity() const override { return world::RarityLevel::BANAL; }
+  bool HasOwner() const override { return true; }
+  std::string LootType() const override { return kind; }
+};
+
+TEST_F(HudTest, APickUpPulsesTheButtonOfItsKind) {
+  Start();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"item", "Powers/Inventory"}, {"spell", "Powers/Spell"}, {"ring", "Powers/Equipment"}, {"collectible", ""}};
+  const std::vector<std::string> buttons{"Powers/Inventory", "Powers/Spell", "Powers/Equipment"};
+  for (const auto& [kind, pulsed] : cases) {
+    driver.runFor(1.1);
+    PickedLoot picked;
+    picked.kind = kind;
+    turn::Hero::OnPickUpLoot.raise(&picked);
+    for (const std::string& button : buttons)
+      EXPECT_EQ(engine::tweens().isTweening(*Hud(button)), button == pulsed) << kind << " " << button;
+  }
 }
 
 }  // namespace
