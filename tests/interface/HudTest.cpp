@@ -26,6 +26,9 @@
 #include "loot/LootScreens.h"
 #include "loot/carriers/SpellCarrier.h"
 #include "turn/characters/Hero.h"
+#include "turn/characters/HeroLootHooks.h"
+#include "world/board/GridWorld.h"
+#include "world/board/Square.h"
 #include "services/Lang.h"
 #include "support/PackGame.h"
 #include "support/TempDataFolder.h"
@@ -327,6 +330,20 @@ TEST_F(HudTest, APickUpPulsesTheButtonOfItsKind) {
     for (const std::string& button : buttons)
       EXPECT_EQ(engine::tweens().isTweening(*Hud(button)), button == pulsed) << kind << " " << button;
   }
+}
+
+TEST_F(HudTest, ALootUnderTheHeroGetsATakeButtonThatTakesIt) {
+  Start();
+  world::Square* square = game->Hero()->CurrentSquare();
+  engine::Object* ring = game->MainGrid()->PlaceLoot(square, "base_CopperRing");
+  ASSERT_NE(ring, nullptr);
+  turn::HeroLootHooks::UpdateLootChoiceSpecialAction(*game->Hero());
+  auto& tray = *SpecialActionManager1::instance;
+  ASSERT_EQ(tray.Buttons().size(), 1u);
+  EXPECT_EQ(tray.Icon()->ActionIcon()->sprite, "HandTake");
+  ASSERT_TRUE(harness.tap("Game/HUD/Tray1/Icon"));
+  EXPECT_EQ(loot::LootOf(ring)->Owner(), game->Hero());
+  EXPECT_TRUE(tray.Buttons().empty());
 }
 
 }  // namespace
