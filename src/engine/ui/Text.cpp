@@ -20,7 +20,7 @@ void Text::collect(DrawList& list) const {
   if (!c || text.empty()) return;
   const auto allRuns = runs();
   const PixelBox box = pixelBox();
-  const auto lines = layoutLines(allRuns, c->scaleFactor());
+  const auto lines = layoutLines(allRuns, c->scaleFactor(), wrap ? box.w : 0);
   float blockHeight = 0;
   for (const Line& line : lines) {
     float h = fontSize * c->scaleFactor();
@@ -36,18 +36,47 @@ void Text::collect(DrawList& list) const {
   }
 }
 
-std::vector<Text::Line> Text::layoutLines(const std::vector<TextRun>& runs, float pixelsPerUnit) const {
+Text::PlacedRun Text::place(const TextRun& run, float pixelsPerUnit) const {
+  const float height = run.size.value_or(fontSize) * pixelsPerUnit;
+  const float width = run.spriteIndex >= 0 ? height : TextMetrics::width(run.text, height);
+  return {run, width, height};
+}
+
+std::vector<Text::Line> Text::layoutLines(const std::vector<TextRun>& runs, float pixelsPerUnit, float maxWidth) const {
   std::vector<Line> lines(1);
   for (const TextRun& run : runs) {
-    if (run.lineBreak) {
-      lines.emplace_back();
-      continue;
-    }
-    const float height = run.size.value_or(fontSize) * pixelsPerUnit;
-    const float width = run.spriteIndex >= 0 ? height : TextMetrics::width(run.text, height);
-    lines.back().push_back({&run, width, height});
+    if (run.lineBreak) lines.emplace_back();
+    else if (maxWidth > 0 && run.spriteIndex < 0) placeWrapped(lines, run, pixelsPerUnit, maxWidth);
+    else lines.back().push_back(place(run, pixelsPerUnit));
   }
   return lines;
+}
+
+void Text::placeWrapped(std::vector<Line>& lines, const TextRun& run, float pixelsPerUnit, float maxWidth) const {
+  float used = 0;
+  for (const PlacedRun& placed : lines.back()) used += placed.width;
+  TextRun piece = run;
+  piece.text.clear();
+  std::size_t start = 0;
+  while (start <= run.text.size()) {
+    std::size_t end = run.text.find(' ', start);
+    if (end == std::string::npos) end = run.text.size();
+    const std::string word = run.text.substr(start, end - start);
+    TextRun candidate = piece;
+    candidate.text = piece.text.empty() ? word : piece.text + " " + word;
+    const PlacedRun fitted = place(candidate, pixelsPerUnit);
+    const bool lineHasSomething = used > 0 || !piece.text.empty();
+    if (used + fitted.width > maxWidth && lineHasSomething) {
+      if (!piece.text.empty()) lines.back().push_back(place(piece, pixelsPerUnit));
+      lines.emplace_back();
+      used = 0;
+      piece.text = word;
+    } else {
+      piece.text = candidate.text;
+    }
+    start = end + 1;
+  }
+  if (!piece.text.empty()) lines.back().push_back(place(piece, pixelsPerUnit));
 }
 
 float Text::lineStart(const PixelBox& box, float lineWidth) const {
@@ -62,7 +91,7 @@ void Text::collectLine(DrawList& list, const Line& line, const PixelBox& box, fl
   const float baseHeight = fontSize * (canvas() ? canvas()->scaleFactor() : 1);
   float x = lineStart(box, lineWidth);
   for (const PlacedRun& placed : line) {
-    const TextRun& run = *placed.run;
+    const TextRun& run = placed.run;
     // Runs of one line share a baseline: a bigger run rises above the line, a smaller one sits on it.
     const PixelBox runBox{x, top + baseHeight - placed.height, placed.width, placed.height};
     x += placed.width;

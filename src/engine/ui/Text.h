@@ -10,7 +10,9 @@ namespace engine::ui {
 // A label: lines of text in its rect, `fontSize` canvas units high, aligned "Left", "Center"
 // or "Right", the block of lines centred in height. With `richText` the colour, size and
 // inline sprite tags are read; an inline sprite N is sprite N of `spriteSet`. With
-// `uppercase` the text is shown in capitals, accented letters included.
+// `uppercase` the text is shown in capitals, accented letters included. With `wrap` a line
+// wider than the rect breaks at the last space that fits (a word wider than the rect stays
+// whole on its own line).
 class Text : public Graphic {
  public:
   std::string text;
@@ -18,6 +20,7 @@ class Text : public Graphic {
   std::string alignment = "Center";
   bool richText = true;
   bool uppercase = false;
+  bool wrap = false;
   std::vector<std::string> spriteSet;
 
   std::vector<TextRun> runs() const;
@@ -30,17 +33,22 @@ class Text : public Graphic {
         .add("alignment", &Text::alignment)
         .add("richText", &Text::richText)
         .add("uppercase", &Text::uppercase)
+        .add("wrap", &Text::wrap)
         .add("spriteSet", &Text::spriteSet);
   }
 
  private:
   struct PlacedRun {
-    const TextRun* run;
+    TextRun run;
     float width;
     float height;
   };
   using Line = std::vector<PlacedRun>;
-  std::vector<Line> layoutLines(const std::vector<TextRun>& runs, float pixelsPerUnit) const;
+  // The runs placed in lines; with `maxWidth` above 0 (pixels), long lines wrap.
+  std::vector<Line> layoutLines(const std::vector<TextRun>& runs, float pixelsPerUnit, float maxWidth) const;
+  PlacedRun place(const TextRun& run, float pixelsPerUnit) const;
+  // Adds a text run to the lines, breaking it at spaces where the line would pass `maxWidth`.
+  void placeWrapped(std::vector<Line>& lines, const TextRun& run, float pixelsPerUnit, float maxWidth) const;
   void collectLine(DrawList& list, const Line& line, const PixelBox& box, float top) const;
   float lineStart(const PixelBox& box, float lineWidth) const;
 };

@@ -121,4 +121,25 @@ TEST_F(TextTest, LinesStackDownwards) {
   EXPECT_LT(drawn[0].center.y, drawn[1].center.y);  // window y goes down
 }
 
+TEST_F(TextTest, AWrappingLabelBreaksAtTheLastSpaceThatFitsAndKeepsALongWordWhole) {
+  const float word = engine::ui::TextMetrics::width("aaaa", 28);
+  auto* t = label("aaaa aaaa <color=#00e327>aaaa</color> " + std::string(40, 'b'));
+  t->wrap = true;
+  auto* rect = t->object()->getComponent<engine::ui::RectTransform>();
+  rect->sizeDelta = {2.5f * word, 200};  // two words and a space fit, not three
+  const auto drawn = items();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].text, "aaaa aaaa ");
+  EXPECT_EQ(drawn[1].text, "aaaa");
+  EXPECT_NEAR(drawn[1].color.g, 227 / 255.0f, 1e-6);
+  EXPECT_EQ(drawn[2].text, std::string(40, 'b'));
+  EXPECT_LT(drawn[0].center.y, drawn[1].center.y);
+  EXPECT_LT(drawn[1].center.y, drawn[2].center.y);
+
+  t->wrap = false;
+  const auto oneLine = items();
+  ASSERT_EQ(oneLine.size(), 3u);
+  EXPECT_NEAR(oneLine[0].center.y, oneLine[2].center.y, 0.01f);
+}
+
 }  // namespace
