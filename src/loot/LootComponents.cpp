@@ -2,6 +2,17 @@
 
 #include "engine/ComponentRegistry.h"
 #include "loot/Amulet.h"
+#include "loot/DropSounds.h"
+#include "loot/RuneData.h"
+#include "loot/droppers/AwardChest.h"
+#include "loot/droppers/DecreaseGreenChestRemaining.h"
+#include "loot/droppers/GreenChestLootDropper.h"
+#include "loot/droppers/RandomLootDropper.h"
+#include "loot/droppers/RandomMultiLootDropper.h"
+#include "loot/droppers/SpecialLootSpawner.h"
+#include "loot/droppers/SpecificLootCreator.h"
+#include "loot/droppers/SpecificLootDropper.h"
+#include "loot/droppers/SpecificMultiLootDropper.h"
 #include "loot/Collectible.h"
 #include "loot/DeactivateHeart.h"
 #include "loot/HeroLootChoice.h"
@@ -27,6 +38,7 @@
 #include "loot/carriers/SpellCarrier.h"
 #include "loot/weapons/AdjacentEffectRange.h"
 #include "loot/weapons/ThrowableWeapon.h"
+#include "turn/GameController.h"
 #include "turn/TurnComponents.h"
 
 namespace loot {
@@ -56,6 +68,18 @@ void registerLootComponents() {
   registry.add<SpecialDescription>("SpecialDescription");
   registry.add<AdjacentEffectRange>("AdjacentEffectRange");
   registry.add<ThrowableWeapon>("ThrowableWeapon");
+  registry.add<DropSpecialSound>("DropSpecialSound");
+  registry.add<PickupSpecialSound>("PickupSpecialSound");
+  // droppers
+  registry.add<RandomLootDropper>("RandomLootDropper");
+  registry.add<RandomMultiLootDropper>("RandomMultiLootDropper");
+  registry.add<GreenChestLootDropper>("GreenChestLootDropper");
+  registry.add<SpecificLootDropper>("SpecificLootDropper");
+  registry.add<SpecificMultiLootDropper>("SpecificMultiLootDropper");
+  registry.add<SpecificLootCreator>("SpecificLootCreator");
+  registry.add<SpecialLootSpawner>("SpecialLootSpawner");
+  registry.add<AwardChest>("AwardChest");
+  registry.add<DecreaseGreenChestRemaining>("DecreaseGreenChestRemaining");
   // inventories
   registry.add<WeaponCarrier>("WeaponCarrier");
   registry.add<SocleCarrier>("SocleCarrier");
@@ -72,6 +96,8 @@ void registerLootComponents() {
   registry.add<RarityColor>("RarityColor");
 
   HeroLootChoice::Install();
+  // Kills of hostile characters count towards the next rune.
+  turn::GameController::addRunicPoints = RuneData::AddRunicPoints;
 }
 
 }  // namespace loot

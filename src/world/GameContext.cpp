@@ -25,6 +25,11 @@ InGameEntity* GameContext::DropLoot(const std::string& id, Square* square, bool 
   return lootDrops ? lootDrops->DropLoot(id, square, animated, random) : nullptr;
 }
 
+void GameContext::DropLootByRarity(Square* square, std::optional<RarityLevel> rarity, const std::string& env,
+                                   bool animated, SeededRandom* random) {
+  if (lootDrops) lootDrops->DropLootByRarity(square, rarity, env, animated, random);
+}
+
 LootDrops* LootDrops::registered() { return lootDrops; }
 
 void LootDrops::Register(LootDrops* registering) { lootDrops = registering; }

@@ -81,9 +81,9 @@ class GameContext {
   // Both answered by the loot registry registered below, none without one.
   virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string& id);
   virtual InGameEntity* DropLoot(const std::string& id, Square* square, bool animated, SeededRandom* random);
-  // A drop by rarity from the catalogue of an environment (none: nothing is dropped).
-  virtual void DropLootByRarity(Square*, std::optional<RarityLevel>, const std::string& /*env*/, bool /*animated*/,
-                                SeededRandom*) {}
+  // A drop by rarity from the catalogue of an environment.
+  virtual void DropLootByRarity(Square* square, std::optional<RarityLevel> rarity, const std::string& env,
+                                bool animated, SeededRandom* random);
 
   // --- services and saves
   virtual void PlayGameSound(const std::string&) {}
@@ -159,6 +159,8 @@ class LootDrops {
   virtual std::shared_ptr<const engine::Template> LootTemplate(const std::string& id) = 0;
   // A new loot of that template on the square; none when the square holds a loot already.
   virtual InGameEntity* DropLoot(const std::string& id, Square* square, bool animated, SeededRandom* random) = 0;
+  virtual void DropLootByRarity(Square* square, std::optional<RarityLevel> rarity, const std::string& env,
+                                bool animated, SeededRandom* random) = 0;
 
   static LootDrops* registered();
   // The last registered wins; unregistering clears only the one still registered.

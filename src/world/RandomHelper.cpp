@@ -7,6 +7,10 @@
 
 namespace world {
 
+std::optional<RarityLevel> RandomHelper::LootRarity(const std::vector<float>& weights) {
+  return RarityFromResult(Choose(weights), weights);
+}
+
 std::optional<RarityLevel> RandomHelper::LootRaritySeeded(const std::vector<float>& weights) {
   RunSeed* seed = RunSeed::instance();
   return RarityFromResult(Choose(weights, seed ? &seed->RandomLevelGeneration() : nullptr), weights);
@@ -40,6 +44,18 @@ std::optional<RarityLevel> RandomHelper::RarityFromResult(int index, const std::
   return std::nullopt;
 }
 
+RarityLevel RandomHelper::TotallyRandomRarity(const std::vector<float>& weights) {
+  return TrueRarityFromResult(Choose(weights));
+}
+
+RarityLevel RandomHelper::TrueRarityFromResult(int index) {
+  switch (index) {
+    case 2: return RarityLevel::RARE;
+    case 3: return RarityLevel::EXTRAORDINARY;
+    case 4: return RarityLevel::FABLED;
+    default: return RarityLevel::BANAL;
+  }
+}
 
 int RandomHelper::Choose(const std::vector<float>& probs, SeededRandom* randSeeded) {
   float sum = Sum(probs);

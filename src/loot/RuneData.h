@@ -1,0 +1,17 @@
+#pragma once
+
+namespace loot {
+
+// The rune counter: kills of hostile characters earn points, and a drop may turn into a rune
+// once enough have been earned. Kept for the whole launch, across runs.
+class RuneData {
+ public:
+  static inline int runicPoints = 0;
+  static inline int runicPointsNeeded = 8;
+
+  static void AddRunicPoints(int points) { runicPoints += points; }
+  // True when this drop becomes a rune: the need then grows by 10 or 11 and the points restart.
+  static bool SpawnRune();
+};
+
+}  // namespace loot
