@@ -1,5 +1,6 @@
 #include "effects/core/EffectComponents.h"
 
+#include "effects/combat/CombatComponents.h"
 #include "effects/core/InteractOnlyIfEnemyAdjacent.h"
 #include "effects/core/RandomEffect.h"
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
@@ -18,6 +19,7 @@ void registerEffectComponents() {
   registry.add<TriggerEventLimitedEachTurn>("TriggerEventLimitedEachTurn");
   registry.add<StopTriggerEffectWhenOnlyCharacter>("StopTriggerEffectWhenOnlyCharacter");
   registry.add<InteractOnlyIfEnemyAdjacent>("InteractOnlyIfEnemyAdjacent");
+  registerCombatComponents();
 }
 
 }  // namespace effects
