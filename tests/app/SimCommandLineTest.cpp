@@ -116,11 +116,13 @@ TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
     deepest = std::max(deepest, std::stoi(lines[i].substr(lines[i].find(" stages ") + 8)));
     loots += std::stoi(lines[i].substr(lines[i].find(" loots ") + 7));
   }
-  ASSERT_GT(stalls, 0) << "some runs stall; this session should show one";
   ASSERT_GT(deaths, 0) << "the storm overtakes the bot that lingers; this session should show it";
-  EXPECT_EQ(lines[8], "deaths " + std::to_string(deaths) + ", victories 0, bosses beaten 0, deepest stage " +
-                          std::to_string(deepest) + ", kills 0, loots " + std::to_string(loots) + ", stalls " +
-                          std::to_string(stalls));
+  // The run lines do not say what the hero killed: the totals line does.
+  const std::string before = "deaths " + std::to_string(deaths) + ", victories 0, bosses beaten 0, deepest stage " +
+                             std::to_string(deepest) + ", kills ";
+  const std::string after = ", loots " + std::to_string(loots) + ", stalls " + std::to_string(stalls);
+  ASSERT_TRUE(lines[8].starts_with(before) && lines[8].ends_with(after)) << lines[8];
+  EXPECT_GT(std::stoi(lines[8].substr(before.size())), 0) << "the hero strikes the monsters in his way";
   EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
 }
 
