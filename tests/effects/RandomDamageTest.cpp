@@ -6,7 +6,9 @@
 #include "effects/combat/AdjacentRandomDamage.h"
 #include "effects/combat/MultipleRandomDamage.h"
 #include "effects/combat/RandomDamage.h"
+#include "loot/LootHelper.h"
 #include "loot/SpellCasterRole.h"
+#include "loot/Weapon.h"
 #include "support/ScriptedRandom.h"
 #include "turn/ai/SquareList.h"
 
@@ -40,6 +42,18 @@ TEST_F(RandomDamageTest, AHitRollsWithinBothBoundsFromTheAttackerWithTheWeapon) 
   EXPECT_EQ(random.lastIntBound, 5);  // 4 included
   EXPECT_EQ(Health(wolf), 6);
   EXPECT_EQ(Health(hero), 10);
+}
+
+TEST_F(RandomDamageTest, AWeaponsWorthAndScreensReadItsRange) {
+  RandomDamage* sword = Sword(2, 4);
+  auto* weapon = sword->object()->getComponent<loot::Weapon>();
+  weapon->rarity = world::RarityLevel::BANAL;
+  weapon->accuracy = 95;
+  EXPECT_EQ(loot::LootHelper::LootValue(weapon), 1 + 2 + 4 + 5);
+  auto* shown = sword->object()->getComponent<loot::DamageStatistics>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->DisplayDamages(), "2-4");
+  EXPECT_EQ(shown->DamageTypes(), "Physical");
 }
 
 TEST_F(RandomDamageTest, OneToOneAlwaysDealsOne) {

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "effects/core/Effect.h"
+#include "loot/DamageRange.h"
+#include "loot/LootStatistics.h"
 
 namespace world {
 class InGameEntity;
@@ -10,8 +12,9 @@ class Square;
 
 namespace effects {
 
-// The damage roll of every weapon, trap and projectile.
-class RandomDamage : public Effect {
+// The damage roll of every weapon, trap and projectile. The loot's worth, the throws and the
+// loot screens read its range.
+class RandomDamage : public Effect, public loot::DamageRange, public loot::DamageStatistics {
  public:
   int attackMin = 1;
   int attackMax = 1;
@@ -19,12 +22,13 @@ class RandomDamage : public Effect {
   // The width of the range as the object was made: a weapon's runes widen and raise it in turn.
   int attackGap = 0;
 
-  int AttackMin() const { return attackMin; }
-  int AttackMax() const { return attackMax; }
+  int AttackMin() const override { return attackMin; }
+  int AttackMax() const override { return attackMax; }
   const std::string& DamageType() const { return damageType; }
   void SetDamageType(std::string type) { damageType = std::move(type); }
   // "3" for equal bounds, else "2-4".
-  std::string DisplayDamages() const;
+  std::string DisplayDamages() const override;
+  std::string DamageTypes() const override { return damageType; }
 
   bool AttackEffect(world::InGameEntity* attacker, world::InGameEntity* target);
   bool ProjectileDamage(world::InGameEntity* attacker, world::InGameEntity* target, world::InstanceIdArg id);
