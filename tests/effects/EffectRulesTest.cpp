@@ -156,5 +156,27 @@ TEST_F(EffectRulesTest, AProposalIsAddedAndNeverAnswersTheEvent) {
   EXPECT_FALSE(EffectRules::Propose(nullptr, 25, [] { return true; }));
 }
 
+TEST_F(EffectRulesTest, ADeferredSelectionComesBackToTheObjectThatProposedIt) {
+  world::InGameEntity* actor = Fighter("actor", 0, 0);
+  struct Selection : world::GameComponent {
+    std::vector<std::pair<world::Square*, engine::InstanceId>> heard;
+    bool OnEvent(const std::string& id, world::EventArgs* args) override {
+      if (id != "NameSquareSelected" || !args) return false;
+      heard.emplace_back(args->get<world::Square>(0), *args->instanceId(1));
+      return true;
+    }
+  };
+  auto* selection = actor->object()->addComponent<Selection>();
+  engine::Object* spell = Thing("spell")->object();
+  auto action = EffectRules::DeferredSelection(actor, At(2, 3), "NameSquareSelected", *spell);
+  EXPECT_TRUE(action());
+  ASSERT_EQ(selection->heard.size(), 1u);
+  EXPECT_EQ(selection->heard[0], std::make_pair(At(2, 3), spell->instanceId()));
+  spell->destroy();
+  EndFrame();
+  EXPECT_FALSE(action());
+  EXPECT_EQ(selection->heard.size(), 1u);
+}
+
 }  // namespace
 }  // namespace effecttest

@@ -56,6 +56,15 @@ bool EffectRules::Propose(turn::WeightedActionList* list, int priority, std::fun
   return false;
 }
 
+std::function<bool()> EffectRules::DeferredSelection(world::InGameEntity* actor, world::Square* square,
+                                                    std::string selectionEventId, engine::Object& object) {
+  return [actor = engine::Handle<world::InGameEntity>(actor), square = engine::Handle<world::Square>(square),
+          eventId = std::move(selectionEventId), self = engine::Handle<engine::Object>(&object)] {
+    if (!actor || !square || !self) return false;
+    return actor->FireEvent(eventId, world::EventArgs(square.get(), world::InstanceIdArg{self->instanceId()}));
+  };
+}
+
 std::vector<std::string> EffectRules::RuneParameters(const engine::Object& object) {
   auto* upgradable = object.getComponent<loot::Upgradable>();
   return upgradable ? upgradable->Parameters() : std::vector<std::string>{};

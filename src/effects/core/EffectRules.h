@@ -44,6 +44,11 @@ class EffectRules {
 
   // Adds a proposal for a computer character; a proposal never answers the event.
   static bool Propose(turn::WeightedActionList* list, int priority, std::function<bool()> action);
+  // The deferred action of a proposal that needs a square: it fires the actor's finished
+  // selection event with the square and the object's own instance id, so that only this
+  // object's effect answers. False when the actor, the square or the object is gone by then.
+  static std::function<bool()> DeferredSelection(world::InGameEntity* actor, world::Square* square,
+                                                 std::string selectionEventId, engine::Object& object);
 
   // The parameter names of the rune level the object's loot is about to reach.
   static std::vector<std::string> RuneParameters(const engine::Object& object);
