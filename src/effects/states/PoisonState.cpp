@@ -18,6 +18,11 @@ void PoisonState::OnStateAdded() {
   ThinkBubble(std::nullopt);
 }
 
+PoisonState* PoisonState::PoisonOnce(world::InGameEntity* target) {
+  if (!target || target->object()->getComponent<PoisonState>()) return nullptr;
+  return Add<PoisonState>(*target->object());
+}
+
 void PoisonState::OnEndIATurn() {
   if (numTurns >= kSureDamages && engine::Random::shared().range(0, kWearDraws) < numTurns) {
     ThinkBubble(RegisteredSprite("Cross"));

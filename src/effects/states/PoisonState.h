@@ -12,6 +12,8 @@ class PoisonState : public State {
   int numTurns = 0;
 
   void OnStateAdded() override;
+  // Poisons the target unless it is poisoned already; the new state, else none.
+  static PoisonState* PoisonOnce(world::InGameEntity* target);
 
   static void describeFields(engine::Fields<PoisonState>& f) { f.add("numTurns", &PoisonState::numTurns); }
 

@@ -1,21 +1,25 @@
 #include "effects/states/StateComponents.h"
 
+#include "effects/combat/Poison.h"
+#include "effects/combat/PoisonousFood.h"
+#include "effects/combat/Rage.h"
 #include "effects/elements/DestroyableElement.h"
 #include "effects/elements/InflammableElement.h"
 #include "effects/states/BurnState.h"
 #include "effects/states/PoisonState.h"
 #include "effects/states/RageState.h"
 #include "engine/ComponentRegistry.h"
-#include "loot/LootComponents.h"
 
 namespace effects {
 
 void registerStateComponents() {
-  loot::registerLootComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<BurnState>("BurnState");
   registry.add<PoisonState>("PoisonState");
   registry.add<RageState>("RageState");
+  registry.add<Poison>("Poison");
+  registry.add<PoisonousFood>("PoisonousFood");
+  registry.add<Rage>("Rage");
   registry.add<InflammableElement>("InflammableElement");
   registry.add<DestroyableElement>("DestroyableElement");
 }

@@ -2,7 +2,7 @@
 
 namespace effects {
 
-// Registers the status states and the element markers fire needs, and everything below them.
+// Registers the status states, the effects that add them and the element markers fire needs.
 void registerStateComponents();
 
 }  // namespace effects

@@ -6,7 +6,7 @@
 #include "effects/states/BurnState.h"
 #include "effects/states/PoisonState.h"
 #include "effects/states/RageState.h"
-#include "effects/states/StateComponents.h"
+#include "effects/core/EffectComponents.h"
 #include "support/ScriptedRandom.h"
 #include "turn/GameController.h"
 #include "turn/TurnFixture.h"
@@ -23,7 +23,7 @@ struct Cover : world::GameComponent, world::SurfaceRole {
 // the engine's draws scripted one by one.
 class StatesTest : public turntest::TurnTest {
  protected:
-  StatesTest() { effects::registerStateComponents(); }
+  StatesTest() { effects::registerEffectComponents(); }
 
   world::InGameEntity* Tree(world::GridWorld* grid, int col, int row, int resistance = 30, bool destroyable = true) {
     auto* tree = Thing("forest_Oak", false, resistance, destroyable);
