@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/LootIcon.h"
+#include "interface/WidgetRefs.h"
 #include "interface/Menu.h"
 #include "interface/ScreenToggle.h"
 #include "interface/SimplePopupMenu.h"
@@ -32,16 +33,6 @@ const char* const kItemScreen = "ItemMenu";
 const char* const kSpellScreen = "SpellMenu";
 const char* const kEquipmentScreen = "EquipmentMenu";
 const char* const kPauseScreen = "PauseMenu";
-
-template <class T>
-T* componentOf(const engine::ObjectRef& ref) {
-  engine::Object* o = ref.get();
-  return o ? o->getComponent<T>() : nullptr;
-}
-
-void show(const engine::ObjectRef& ref, bool shown) {
-  if (engine::Object* o = ref.get()) o->setActive(shown);
-}
 
 turn::GameController* Game() { return turn::GameController::instance(); }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/LootIcon.h"
+#include "interface/WidgetRefs.h"
 #include "loot/Loot.h"
 #include "loot/LootStatistics.h"
 #include "loot/RarityColor.h"
@@ -18,13 +19,8 @@ namespace interface {
 
 namespace {
 
-void show(const engine::ObjectRef& ref, bool shown) {
-  if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
 void write(const engine::ObjectRef& ref, const std::string& value, engine::Color colour = LootDetails::kPlainColor) {
-  engine::Object* o = ref.get();
-  auto* label = o ? o->getComponent<engine::ui::Text>() : nullptr;
+  auto* label = componentOf<engine::ui::Text>(ref);
   if (!label) return;
   label->text = value;
   label->color = colour;
@@ -57,8 +53,7 @@ std::string LootDetails::RarityKey(int rarity) {
 }
 
 LootIcon* LootDetails::SelectedIcon() const {
-  engine::Object* o = lootIconSelected.get();
-  return o ? o->getComponent<LootIcon>() : nullptr;
+  return componentOf<LootIcon>(lootIconSelected);
 }
 
 void LootDetails::DisplayDescription(loot::Loot& loot) {
@@ -151,8 +146,7 @@ void LootDetails::ShowLevel(loot::Loot& loot, bool preview) {
 void LootDetails::ShowDamageIcon(const std::string& damageTypes) {
   const bool physical = damageTypes.find("Physical") != std::string::npos;
   const bool magical = damageTypes.find("Magical") != std::string::npos;
-  engine::Object* o = damagesIcon.get();
-  auto* picture = o ? o->getComponent<engine::ui::Image>() : nullptr;
+  auto* picture = componentOf<engine::ui::Image>(damagesIcon);
   if (!picture || (!physical && !magical)) return;
   picture->sprite = physical && magical ? "PhysicalAndMagicalDamage" : physical ? "PhysicalDamage" : "MagicalDamage";
 }

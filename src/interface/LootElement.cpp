@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/WidgetRefs.h"
 #include "loot/Loot.h"
 #include "loot/RarityColor.h"
 #include "loot/Upgradable.h"
@@ -9,10 +10,8 @@
 namespace interface {
 
 void LootElement::SetLoot(const loot::Loot& loot) {
-  if (engine::Object* image = lootImage.get())
-    if (auto* picture = image->getComponent<engine::ui::Image>()) picture->sprite = loot.Icon();
-  engine::Object* level = lootLevel.get();
-  auto* label = level ? level->getComponent<engine::ui::Text>() : nullptr;
+  if (auto* picture = componentOf<engine::ui::Image>(lootImage)) picture->sprite = loot.Icon();
+  auto* label = componentOf<engine::ui::Text>(lootLevel);
   if (!label) return;
   auto* upgradable = loot.object()->getComponent<loot::Upgradable>();
   label->text = upgradable ? "Lvl. " + std::to_string(upgradable->CurrentLevel()) : "";

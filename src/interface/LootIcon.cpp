@@ -4,17 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/WidgetRefs.h"
 
 namespace interface {
 
 namespace {
 const engine::Color kWhite{1, 1, 1, 1};
-
-template <class T>
-T* componentOf(const engine::ObjectRef& ref) {
-  engine::Object* o = ref.get();
-  return o ? o->getComponent<T>() : nullptr;
-}
 
 void setShown(engine::Component* component, bool shown) {
   if (component) component->setEnabled(shown);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "interface/FireEventButton.h"
 #include "interface/LootIcon.h"
+#include "interface/WidgetRefs.h"
 
 namespace interface {
 
@@ -21,8 +22,7 @@ void SpecialActionTray::awake() {
 }
 
 LootIcon* SpecialActionTray::Icon() const {
-  engine::Object* o = icon.get();
-  return o ? o->getComponent<LootIcon>() : nullptr;
+  return componentOf<LootIcon>(icon);
 }
 
 std::vector<SpecialActionButton*> SpecialActionTray::Buttons() const {

@@ -21,6 +21,7 @@
 #include "loot/Upgradable.h"
 #include "loot/Weapon.h"
 #include "services/Lang.h"
+#include "support/MakeLoot.h"
 #include "support/ScopedEnvironment.h"
 #include "world/board/InGameEntity.h"
 
@@ -70,12 +71,7 @@ class LootWidgetsTest : public ::testing::Test {
 
   template <class Kind>
   Kind* Make(const std::string& id, RarityLevel rarity = RarityLevel::RARE) {
-    auto* node = engine::Object::create(id);
-    node->addComponent<world::InGameEntity>()->id = id;
-    node->addComponent<engine::SpriteRenderer>()->sprite = id;
-    auto* kind = node->addComponent<Kind>();
-    kind->rarity = rarity;
-    return kind;
+    return testsupport::MakeLoot<Kind>(id, rarity);
   }
   // Runes raise the named components at each of `levels` levels; `applied` have been used.
   static void Levels(loot::Loot* loot, int levels, const std::string& raised, int applied) {

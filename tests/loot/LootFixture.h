@@ -17,6 +17,7 @@
 #include "loot/LootManager.h"
 #include "loot/carriers/LootCarrier.h"
 #include "services/Lang.h"
+#include "support/MakeLoot.h"
 #include "support/ScopedEnvironment.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
@@ -105,15 +106,9 @@ class LootTest : public ::testing::Test {
   }
   world::Square* At(int col, int row) const { return grid->Square(col, row); }
 
-  // A loot object as a template makes it: entity, sprite, then the kind.
   template <class Kind>
   Kind* Make(const std::string& id, world::RarityLevel rarity = world::RarityLevel::BANAL) {
-    auto* node = engine::Object::create(id);
-    node->addComponent<world::InGameEntity>()->id = id;
-    node->addComponent<engine::SpriteRenderer>()->sprite = id;
-    auto* kind = node->addComponent<Kind>();
-    kind->rarity = rarity;
-    return kind;
+    return testsupport::MakeLoot<Kind>(id, rarity);
   }
   template <class Kind>
   Kind* Lying(const std::string& id, int col, int row, world::RarityLevel rarity = world::RarityLevel::BANAL) {
