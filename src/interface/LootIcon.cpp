@@ -10,6 +10,7 @@ namespace interface {
 
 namespace {
 const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kClear{1, 1, 1, 0};
 
 void setShown(engine::Component* component, bool shown) {
   if (component) component->setEnabled(shown);
@@ -59,10 +60,11 @@ void LootIcon::Reinit() {
   SetText("");
 }
 
+// An image without a sprite draws a plain box: no verb picture is a clear one.
 void LootIcon::SetActionIcon(const std::optional<std::string>& sprite) {
   auto* verb = ActionIcon();
   if (!verb) return;
-  if (sprite) verb->color = kWhite;
+  verb->color = sprite ? kWhite : kClear;
   verb->sprite = sprite.value_or("");
 }
 

@@ -211,6 +211,8 @@ TEST_F(LootWidgetsTest, ALootIconEmptiesCopiesAndHides) {
   EXPECT_EQ(copy->TextValue(), "Lvl. 2");
   EXPECT_EQ(copy->BackgroundColor(), (engine::Color{1, 0, 0, 1}));
 
+  icon->SetActionIcon(std::nullopt);
+  EXPECT_EQ(icon->ActionIcon()->color.a, 0) << "no verb picture draws no box";
   icon->SetIcon(std::nullopt);
   EXPECT_EQ(icon->Icon()->sprite, empty);
   EXPECT_EQ(icon->Icon()->color, emptyColour);
