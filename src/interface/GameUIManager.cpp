@@ -4,6 +4,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "interface/LootIcon.h"
 #include "interface/WidgetRefs.h"
@@ -23,6 +24,10 @@
 #include "turn/characters/Character.h"
 #include "turn/characters/Hero.h"
 #include "world/GameContext.h"
+#include "world/level/BossData.h"
+#include "world/level/LevelHelper.h"
+#include "world/level/LevelManager.h"
+#include "world/registry/AnimatedPrefabManager.h"
 #include "world/board/InGameEntity.h"
 
 namespace interface {
@@ -68,6 +73,7 @@ void GameUIManager::describeFields(engine::Fields<GameUIManager>& f) {
       .add("pauseButton", &GameUIManager::pauseButton)
       .add("passButton", &GameUIManager::passButton)
       .add("powers", &GameUIManager::powers)
+      .add("canvasOnTop", &GameUIManager::canvasOnTop)
       .add("squareSelector", &GameUIManager::squareSelector)
       .add("squareSelectorOkButton", &GameUIManager::squareSelectorOkButton)
       .add("squareSelectorCancelButton", &GameUIManager::squareSelectorCancelButton)
@@ -104,6 +110,7 @@ void GameUIManager::Bind(const engine::ObjectRef& button, void (GameUIManager::*
 void GameUIManager::onEnable() {
   auto update = [this] { UpdateSpellButton(); };
   runConnections_.emplace_back(turn::GameController::OnCreateHero, update);
+  runConnections_.emplace_back(turn::GameController::OnNewLevel, [this] { ShowBossBanner(); });
   lootConnections_.emplace_back(turn::Hero::OnEquipSpell, [this](world::LootRole*) { UpdateSpellButton(); });
   lootConnections_.emplace_back(turn::Hero::OnUnequipLoot, [this](world::LootRole*) { UpdateSpellButton(); });
   lootConnections_.emplace_back(turn::Hero::OnPickUpLoot, [this](world::LootRole* loot) { OnPickUpLoot(loot); });
@@ -241,6 +248,22 @@ void GameUIManager::SetSpellIcon(const loot::Spell* spell) {
   if (auto* cost = componentOf<engine::ui::Text>(manaCost)) cost->text = std::to_string(spell->ManaCost());
   show(manaCost, true);
   show(manaCostImage, true);
+}
+
+// --- the boss banner
+
+void GameUIManager::ShowBossBanner() {
+  if (!world::LevelHelper::IsBossLevel()) return;
+  auto* animations = world::AnimatedPrefabManager::instance;
+  engine::Object* banner = animations ? animations->PlayAnimationUI("BossBanner", canvasOnTop.get(), kBossBannerPosition)
+                                      : nullptr;
+  if (auto* place = banner ? banner->getComponent<engine::ui::RectTransform>() : nullptr)
+    place->anchoredPosition = {kBossBannerPosition.x, kBossBannerPosition.y};
+  engine::Object* nameObject = banner ? banner->findChild("BossName") : nullptr;
+  auto* name = nameObject ? nameObject->getComponent<engine::ui::Text>() : nullptr;
+  turn::GameController* game = Game();
+  const world::BossData* boss = game && game->LevelManager() ? game->LevelManager()->CurrentBoss() : nullptr;
+  if (name && boss) name->text = services::Lang::Str(boss->bossNameId);
 }
 
 // --- what follows a pick-up

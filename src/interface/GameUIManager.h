@@ -30,13 +30,15 @@ class GameUIManager : public engine::Component {
   static inline const engine::Color kSpellButtonDisabledColor{58 / 255.0f, 58 / 255.0f, 58 / 255.0f, 1};
   static inline const engine::Color kNoTargetColor{1, 235 / 255.0f, 4 / 255.0f, 1};
   static constexpr float kPulseSeconds = 1.0f;
+  static inline const engine::Vec3 kBossBannerPosition{0, 70, 0};
 
   // LootIcons with buttons
   engine::ObjectRef itemButton, spellButton, spellsButton;
   engine::ObjectRef manaCost, manaCostImage;  // the single spell's cost
   // buttons
   engine::ObjectRef equipmentButton, pauseButton, passButton;
-  engine::ObjectRef powers;  // the action bar
+  engine::ObjectRef powers;       // the action bar
+  engine::ObjectRef canvasOnTop;  // where the boss banner shows
   // the square-selection bar, with a child label "Text"
   engine::ObjectRef squareSelector, squareSelectorOkButton, squareSelectorCancelButton;
   engine::ClipRef passSound;
@@ -72,6 +74,8 @@ class GameUIManager : public engine::Component {
  private:
   void Bind(const engine::ObjectRef& button, void (GameUIManager::*handler)());
   void OnPickUpLoot(world::LootRole* loot);
+  // A boss stage: its banner, with the boss's name.
+  void ShowBossBanner();
   void ShowSelectionBar(bool shown);
   static void Pulse(const engine::ObjectRef& button);
   LootIcon* SpellIcon() const;

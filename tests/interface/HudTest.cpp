@@ -26,6 +26,7 @@
 #include "loot/LootScreens.h"
 #include "loot/carriers/SpellCarrier.h"
 #include "turn/characters/Hero.h"
+#include "turn/characters/CharactersManager.h"
 #include "turn/characters/HeroLootHooks.h"
 #include "world/board/GridWorld.h"
 #include "world/board/Square.h"
@@ -344,6 +345,29 @@ TEST_F(HudTest, ALootUnderTheHeroGetsATakeButtonThatTakesIt) {
   ASSERT_TRUE(harness.tap("Game/HUD/Tray1/Icon"));
   EXPECT_EQ(loot::LootOf(ring)->Owner(), game->Hero());
   EXPECT_TRUE(tray.Buttons().empty());
+}
+
+TEST_F(HudTest, ABossStageShowsTheBannerWithTheBossName) {
+  world::GameData::bossIds = "forest_BossTroll";
+  Start();
+  engine::Object* onTop = Hud("OnTop");
+  ASSERT_NE(onTop, nullptr);
+  for (int stage = 2; stage <= 12; ++stage) {
+    // One stage further: the hero on the top row, an action that costs nothing.
+    world::Square* square = game->MainGrid()->Row(0).front();
+    if (auto* other = square->Character(); other && other != game->Hero())
+      turn::CharactersManager::instance->RemoveIACharacter(other);
+    if (square->Character() != game->Hero()) square->Clear();
+    runtime.destroyPending();
+    ASSERT_TRUE(game->MainGrid()->PlaceInGameEntity(square, game->Hero()));
+    game->HeroUseAction(0);
+    ASSERT_EQ(game->StageNumber(), stage);
+    EXPECT_EQ(onTop->findChild("BossBanner") != nullptr, stage == 12) << stage;
+    ASSERT_TRUE(driver.runUntil([&] { return game->HeroCanPlay(); }, 30, "the hero's next action"));
+  }
+  engine::Object* name = onTop->findByPath("BossBanner/BossName");
+  ASSERT_NE(name, nullptr) << "the banner stays a while";
+  EXPECT_EQ(name->getComponent<engine::ui::Text>()->text, services::Lang::Str("forest_BossTroll_Name"));
 }
 
 }  // namespace

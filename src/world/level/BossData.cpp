@@ -17,6 +17,8 @@ std::shared_ptr<const BossData> BossData::FromTemplate(
   }
   auto boss = std::make_shared<BossData>();
   boss->id = bossId;
+  if (auto name = record->find("bossNameId"); name != record->end() && name->is_string())
+    boss->bossNameId = name->get<std::string>();
   if (auto levels = record->find("bossLevels"); levels != record->end() && levels->is_array()) {
     for (const auto& path : *levels)
       if (path.is_string())

@@ -12,6 +12,8 @@ namespace world {
 // read without creating the boss (its stage templates and the award stage after the last boss).
 struct BossData {
   std::string id;
+  // The language key of its name.
+  std::string bossNameId;
   std::vector<LevelTemplatePtr> bossLevels;
   LevelTemplatePtr awardLevel;
 
