@@ -80,9 +80,9 @@ bool Runtime::isIdle() const {
   if (!Input::isStill() || !unstarted_.empty() || tweens_.count() > 0 || !pendingScene_.empty() ||
       !pendingObjects_.empty() || !pendingComponents_.empty())
     return false;
-  for (const Component* c : updating_.items())
-    if (!c->isAtRest()) return false;
-  return routines_.onlyTimedWaits();
+  bool atRest = true;
+  updating_.forEach([&atRest](const Component* c) { atRest = atRest && c->isAtRest(); });
+  return atRest && routines_.onlyTimedWaits();
 }
 
 int Runtime::skipIdleFrames(double deltaSeconds, int most) {
@@ -139,8 +139,9 @@ void Runtime::forget(Component& component) {
 
 void Runtime::collectDue(const ComponentList& list, std::vector<Component*>& due) const {
   due.clear();
-  for (Component* c : list.items())
+  list.forEach([&due](Component* c) {
     if (!c->destroyRequested() && !c->object()->destroyRequested()) due.push_back(c);
+  });
 }
 
 void Runtime::runStartsAndUpdates() {

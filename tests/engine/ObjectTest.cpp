@@ -84,6 +84,21 @@ TEST_F(ObjectTest, UpdatesFollowCreationThenAttachOrderWhateverTheEnableOrder) {
                                                 "second.1:update"}));
 }
 
+TEST_F(ObjectTest, UpdateOrderHoldsWhenMostComponentsLeaveAndSomeComeBack) {
+  std::vector<LifecycleRecorder*> recorders;
+  for (int i = 0; i < 9; ++i) recorders.push_back(addRecorder(Object::create("o"), journal, std::to_string(i)));
+  driver.step();
+  for (int i : {0, 1, 2, 4, 5, 7, 8}) recorders[static_cast<std::size_t>(i)]->setEnabled(false);
+  for (int i : {5, 1}) recorders[static_cast<std::size_t>(i)]->setEnabled(true);
+  recorders[3]->object()->destroy();
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"1:update", "5:update", "6:update", "3:onDisable", "3:onDestroy"}));
+  journal.clear();
+  driver.step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"1:update", "5:update", "6:update"}));
+}
+
 TEST_F(ObjectTest, WhatIsEnabledOrAddedDuringAFrameRunsFromTheNext) {
   Object* o = Object::create("a");
   auto* meddler = o->addComponent<Meddler>();
