@@ -13,7 +13,8 @@ SpecialAction FromTakeAction(const loot::TakeAction& take) {
   action.type = take.type;
   action.tagId = take.tag;
   action.eventId = take.eventId;
-  action.parameters = std::make_shared<world::EventArgs>(take.loot.get());
+  // A button of the second tray names no loot and passes no argument.
+  if (engine::Object* loot = take.loot.get()) action.parameters = std::make_shared<world::EventArgs>(loot);
   action.icon = take.icon;
   action.iconColor = take.iconColor;
   if (!take.actionIcon.empty()) action.actionIcon = take.actionIcon;
@@ -29,6 +30,12 @@ void installHudHooks() {
   };
   loot::LootScreens::RemoveTakeActions = [](const std::string& tag) {
     if (auto* tray = SpecialActionManager1::instance) tray->RemoveByTag(tag);
+  };
+  loot::LootScreens::AddSecondTrayAction = [](const loot::TakeAction& take) {
+    if (auto* tray = SpecialActionManager2::instance) tray->Add(FromTakeAction(take));
+  };
+  loot::LootScreens::RemoveSecondTrayAction = [](const std::string& tag) {
+    if (auto* tray = SpecialActionManager2::instance) tray->RemoveByTag(tag);
   };
   loot::LootScreens::DisplaySquareSelector = [](const std::string& text, const std::vector<world::Square*>& squares) {
     if (auto* hud = GameUIManager::instance) hud->DisplaySquareSelector(text, squares);

@@ -215,7 +215,15 @@ TEST_F(HudTest, RemovingATagLeavesTheOtherButtonsAndTheIconCopiesALoneButton) {
 TEST_F(HudTest, TheTrayIconPressesALoneButtonAndUnfoldsSeveral) {
   Start();
   auto& tray = *SpecialActionManager2::instance;
-  tray.Add(Action("A", "TrayA"));
+  // The weapon's throw button reaches the second tray through the loot rules' hook; it names
+  // no loot, so nothing of it can be gone.
+  loot::TakeAction throwButton;
+  throwButton.tag = "A";
+  throwButton.eventId = "TrayA";
+  throwButton.icon = "base_Dagger";
+  throwButton.actionIcon = "ThrowIcon";
+  loot::LootScreens::AddSecondTrayAction(throwButton);
+  ASSERT_EQ(tray.Buttons().size(), 1u);
   ASSERT_TRUE(harness.tap("Game/HUD/Tray2/Icon"));
   EXPECT_EQ(spy->heard, (std::vector<std::string>{"TrayA"}));
   EXPECT_EQ(Points(), 3) << "the button spends nothing itself";
@@ -229,6 +237,9 @@ TEST_F(HudTest, TheTrayIconPressesALoneButtonAndUnfoldsSeveral) {
   EXPECT_EQ(spy->heard, (std::vector<std::string>{"TrayA", "TrayB"}));
   ASSERT_TRUE(harness.tap("Game/HUD/Tray2/Icon"));
   EXPECT_FALSE(tray.Expanded());
+  loot::LootScreens::RemoveSecondTrayAction("A");
+  ASSERT_EQ(tray.Buttons().size(), 1u);
+  EXPECT_EQ(tray.Buttons().front()->buttonTag, "B");
 }
 
 TEST_F(HudTest, ATakeButtonWhoseLootIsGoneDoesNothingAndLeavesTheTray) {
