@@ -2,7 +2,9 @@
 
 #include "interface/GameUIManager.h"
 #include "interface/SpecialActionManager.h"
+#include "interface/TextInGameManager.h"
 #include "loot/LootScreens.h"
+#include "world/health/HealthHooks.h"
 
 namespace interface {
 
@@ -22,9 +24,17 @@ SpecialAction FromTakeAction(const loot::TakeAction& take) {
   return action;
 }
 
+engine::Color FromRgba(world::Rgba32 colour) {
+  return {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f};
+}
+
 }  // namespace
 
 void installHudHooks() {
+  world::HealthHooks::instance().showFloatingText = [](const std::string& text, engine::Vec3 position,
+                                                       world::Rgba32 colour, float scale) {
+    if (auto* texts = TextInGameManager::instance) texts->DisplayMessage(text, position, FromRgba(colour), scale);
+  };
   loot::LootScreens::AddTakeAction = [](const loot::TakeAction& take) {
     if (auto* tray = SpecialActionManager1::instance) tray->Add(FromTakeAction(take));
   };

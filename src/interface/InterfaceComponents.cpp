@@ -1,6 +1,6 @@
 #include "interface/InterfaceComponents.h"
 
-#include "effects/states/StateComponents.h"
+#include "effects/core/EffectComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
@@ -13,8 +13,9 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/TextInGame.h"
+#include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
-#include "effects/core/EffectComponents.h"
 
 namespace interface {
 
@@ -22,6 +23,8 @@ void registerInterfaceComponents() {
   effects::registerEffectComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<SpeechBubble>("SpeechBubble");
+  registry.add<TextInGame>("TextInGame");
+  registry.add<TextInGameManager>("TextInGameManager");
   registry.add<ThinkBubble>("ThinkBubble");
   registry.add<AutoDestroyObject>("AutoDestroyObject");
   registry.add<ActionPointsCircleSprite>("ActionPointsCircleSprite");

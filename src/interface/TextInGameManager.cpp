@@ -1,0 +1,47 @@
+#include "interface/TextInGameManager.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "engine/TextRenderer.h"
+#include "engine/Tweens.h"
+#include "interface/TextInGame.h"
+
+namespace interface {
+
+namespace {
+constexpr float kRise = 2.5f;
+constexpr float kRiseSeconds = 2.5f;
+constexpr float kPunchSeconds = 1.0f;
+}  // namespace
+
+void TextInGameManager::awake() { instance = this; }
+
+void TextInGameManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TextInGameManager::DisplayMessage(const std::string& message, engine::Vec3 position, engine::Color colour,
+                                       float scale) {
+  auto textTemplate = engine::Resources::loadTemplate(floatingText);
+  if (!textTemplate) {
+    engine::Log::error("The floating-text manager has no template \"" + floatingText + "\"");
+    return;
+  }
+  engine::Object* made = textTemplate->instantiate(object());
+  made->localScale = {scale, scale, scale};
+  made->setWorldPosition(position);
+  auto* floating = made->getComponent<TextInGame>();
+  if (!floating) floating = made->addComponent<TextInGame>();
+  if (auto* label = floating->Text()) {
+    label->text = message;
+    label->color = colour;
+  }
+  auto& tweens = engine::tweens();
+  tweens.punchScale(*made, {scale, scale, 0}, kPunchSeconds);
+  tweens.moveWorld(*made, {position.x, position.y + kRise, position.z}, kRiseSeconds).ease(engine::Ease::OutQuad);
+}
+
+}  // namespace interface
