@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/BotPlayer.h"
 #include "app/ChildRuns.h"
 #include "app/LeakCheck.h"
 #include "app/OptionChecks.h"
+#include "app/RunReport.h"
 #include "app/RunTally.h"
 #include "app/SimCommand.h"
 #include "engine/DataFolder.h"
@@ -21,14 +21,6 @@ namespace {
 
 // How a run ended, for the last line; the first letter of what its process writes.
 enum class Outcome : char { Fine = 'F', Hung = 'H', Violated = 'V' };
-
-std::string describe(int index, const BotRunResult& r) {
-  std::ostringstream line;
-  line << "run " << index << ": seeds " << r.envSeed << "," << r.levelSeed << " stages " << r.stages << " turns "
-       << r.turns << " loots " << r.loots << " " << r.ending;
-  for (const auto& v : r.violations) line << "\n  invariant broken: " << v;
-  return line.str();
-}
 
 // Every run keeps its saves in a folder of its own, emptied first: runs played at once do not
 // write over each other's files, and no run plays differently for the runs before it.
@@ -54,7 +46,7 @@ std::string playOneRun(std::uint64_t seed, int index, int maxTurns) {
   }
   if (leaksFound()) result.violations.push_back("memory leaked (LeakSanitizer's report is on standard error)");
   Outcome outcome = result.hung ? Outcome::Hung : result.violations.empty() ? Outcome::Fine : Outcome::Violated;
-  return static_cast<char>(outcome) + RunTally::of(result).encode() + "\n" + describe(index, result) + "\n";
+  return static_cast<char>(outcome) + RunTally::of(result).encode() + "\n" + describeRun(index, result) + "\n";
 }
 
 class BotCommand : public SimCommand {

@@ -5,12 +5,11 @@
 #include <set>
 
 #include "app/HeroSurroundings.h"
+#include "app/RandomTouches.h"
 #include "app/RunWitness.h"
 
-#include "engine/Camera.h"
 #include "engine/FrameDriver.h"
 #include "engine/Input.h"
-#include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "interface/GameLaunch.h"
@@ -18,7 +17,6 @@
 #include "loot/LootScreens.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
-#include "turn/TouchAction.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"
@@ -105,12 +103,6 @@ void summarise(BotRunResult& result, bool defeated, int turns, const WitnessedDe
 
 bool screenOpen() { return turn::InterfaceHooks::MenuOpen && turn::InterfaceHooks::MenuOpen(); }
 
-// A touch on a no-click zone asks the hero for nothing.
-bool asksForAWay(engine::Vec3 target) {
-  const auto hits = engine::Physics2D::overlapPoint({target.x, target.y});
-  return hits.empty() || hits.front()->object()->tag != "NoClickZone";
-}
-
 }  // namespace
 
 std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
@@ -119,34 +111,10 @@ std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
   return {static_cast<int>(a & 0x7fffffff), static_cast<int>(b & 0x7fffffff)};
 }
 
-std::string BotPlayer::touchSomewhere() {
-  auto* controller = turn::GameController::instance();
-  world::InGameEntity* hero = controller->Hero();
-  engine::RandomSource& random = engine::Random::shared();
-  const engine::Vec3 heroPosition = hero->object()->worldPosition();
-  engine::Vec3 target = heroPosition;
-  if (random.range(0, 10) == 0) {
-    // Anywhere on the board, as a careless finger would.
-    target.x += random.range(-3.0f, 3.0f);
-    target.y += random.range(-4.0f, 4.0f);
-  } else {
-    // One square away: up more often, since the way is up.
-    static const float offsets[][2] = {{0, 1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    const auto& o = offsets[random.range(0, 5)];
-    target.x += o[0];
-    target.y += o[1];
-  }
-  engine::Input::tap(engine::Camera::mainView().worldToScreen({target.x, target.y}));
-  return asksForAWay(target) ? turn::TouchAction(target.x - heroPosition.x, target.y - heroPosition.y) : "";
-}
+BotPlayer::BotPlayer(std::uint64_t seed, int maxTurns)
+    : seed_(seed), maxTurns_(maxTurns), style_(std::make_unique<RandomTouches>()) {}
 
-bool BotPlayer::pressTakeButton() {
-  std::erase_if(takeButtons_, [](const auto& loot) { return !loot.get(); });
-  if (takeButtons_.empty() || engine::Random::shared().range(0, 3) != 0) return false;
-  engine::Object* loot = takeButtons_.front().get();
-  turn::GameController::instance()->Hero()->FireEvent("DisplayLootChoice", world::EventArgs(loot));
-  return true;
-}
+BotPlayer::~BotPlayer() = default;
 
 void BotPlayer::checkInvariants(BotRunResult& result) const {
   auto* characters = turn::CharactersManager::instance;
@@ -195,16 +163,17 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   engine::ScopedConnection<> answerCount(turn::Hero::OnActionPointsUsed, [&] { ++answers; });
   auto deeds = std::make_shared<WitnessedDeeds>();
   StallWatch stall;
+  // The witness rides the hero from his creation on, so it hears all he is credited with.
+  engine::ScopedConnection<> witness(turn::GameController::OnCreateHero, [deeds] {
+    if (auto* hero = turn::GameController::instance()->Hero()) hero->object()->addComponent<RunWitness>()->watch(deeds);
+  });
   // Every loot the hero's collector takes: walked onto, taken by a button, collectibles and runes.
   engine::ScopedConnection<world::InGameEntity*, loot::Loot*> lootCount(
       loot::LootCollector::OnPickedUp, [deeds](world::InGameEntity* holder, loot::Loot*) {
         auto* controller = turn::GameController::instance();
         if (controller && holder == controller->Hero()) ++deeds->loots;
       });
-  // The take tray the interface will show: the bot keeps its buttons to press them.
-  takeButtons_.clear();
-  loot::LootScreens::AddTakeAction = [this](const loot::TakeAction& action) { takeButtons_.push_back(action.loot); };
-  loot::LootScreens::RemoveTakeActions = [this](const std::string&) { takeButtons_.clear(); };
+  style_->beginRun();
 
   engine::FrameDriver driver(runtime, skipIdleFrames_);
   if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
@@ -249,7 +218,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     }
     // The limits count from the first hero turn on: a run of 0 turns stops as that turn begins.
     if (turns > maxTurns_) {
-      result.ending = "turn limit reached";
+      result.ending = "turn limit";
       break;
     }
     if (++taps > std::max(1, maxTurns_) * kTapsPerTurn) {
@@ -258,14 +227,16 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     }
     if (controller->HeroCanPlay()) {
       world::InGameEntity* hero = controller->Hero();
-      if (!hero->object()->getComponent<RunWitness>()) hero->object()->addComponent<RunWitness>()->watch(deeds);
-      if (pressTakeButton()) continue;
+      if (style_->pressButton()) continue;
       const int progressBefore = answers + turns;
-      const std::string way = touchSomewhere();
+      const std::string way = style_->touch(*hero);
       driver.step(2);  // the tap's press and release
-      if (stall.stalledAfter(way, answers + turns != progressBefore)) {
+      const bool answered = answers + turns != progressBefore;
+      style_->heard(answered);
+      if (stall.stalledAfter(way, answered)) {
         result.stalled = true;
-        result.ending = "stalled " + describeSurroundings(*hero);
+        result.ending = "stalled";
+        result.endingDetail = "stalled " + describeSurroundings(*hero);
         break;
       }
     }

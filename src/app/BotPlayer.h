@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "app/BotStyle.h"
 
 namespace engine {
 class Runtime;
@@ -19,7 +19,10 @@ struct BotRunResult {
   int stages = 0;
   bool started = false;  // the hero's first turn began
   int turns = 0;         // hero turns played to their end
-  std::string ending;  // "killed by <id>", "turn limit reached", "stalled at ...", ...
+  // How the run ended: "killed by <template id>", "victory", "turn limit", "stalled", or what
+  // kept it from going on ("hung waiting for ...").
+  std::string ending;
+  std::string endingDetail;  // where a stalled hero stood and what surrounded him
   bool hung = false;
   // The hero could act, but no way he was asked to act answered: nothing will move again.
   bool stalled = false;
@@ -30,11 +33,15 @@ struct BotRunResult {
   std::vector<std::string> violations;
 };
 
-// A player that touches the board at random: beside the hero mostly, anywhere sometimes.
-// Everything it does comes from its seed, so a run replays exactly.
+// A player that plays runs through touches, in a style of its own (random touches unless told
+// otherwise), and watches them for hangs, stalls and broken invariants. Everything it does
+// comes from its seed, so a run replays exactly.
 class BotPlayer {
  public:
-  BotPlayer(std::uint64_t seed, int maxTurns) : seed_(seed), maxTurns_(maxTurns) {}
+  BotPlayer(std::uint64_t seed, int maxTurns);
+  ~BotPlayer();
+
+  void setStyle(std::unique_ptr<BotStyle> style) { style_ = std::move(style); }
 
   // The run's seeds; -1 lets the game draw them.
   void setRunSeeds(int envSeed, int levelSeed) {
@@ -52,10 +59,6 @@ class BotPlayer {
   BotRunResult play(engine::Runtime& runtime);
 
  private:
-  // Touches the board; answers the way it asks the hero to act ("ActionUp", ...), if any.
-  std::string touchSomewhere();
-  // Now and then presses a take button of the loot under the hero; true when it did.
-  bool pressTakeButton();
   void checkInvariants(BotRunResult& result) const;
 
   std::uint64_t seed_;
@@ -63,7 +66,7 @@ class BotPlayer {
   int envSeed_ = -1;
   int levelSeed_ = -1;
   bool skipIdleFrames_ = true;
-  std::vector<engine::Handle<engine::Object>> takeButtons_;
+  std::unique_ptr<BotStyle> style_;
 };
 
 // The run seeds the bot uses for run `index` of a session seeded with `seed`.

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
 #include "app/BotPlayer.h"
+#include "app/RunTally.h"
 #include "engine/DrawList.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "support/TempDataFolder.h"
 #include "turn/GameController.h"
+#include "turn/characters/CharactersManager.h"
+#include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 
@@ -31,45 +35,118 @@ TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   EXPECT_EQ(first.envSeed, 11);
   EXPECT_EQ(first.levelSeed, 12);
   EXPECT_GE(first.stages, 1);
-  EXPECT_EQ(std::tie(first.stages, first.turns, first.loots, first.ending),
-            std::tie(second.stages, second.turns, second.loots, second.ending));
+  EXPECT_EQ(std::tie(first.stages, first.turns, first.kills, first.loots, first.ending),
+            std::tie(second.stages, second.turns, second.kills, second.loots, second.ending));
 }
 
-// Seeds whose opening level has loot in the bot's way.
+// Does something to the board as the hero's first turn begins, before the bot touches it.
+class AtFirstTurn {
+ public:
+  explicit AtFirstTurn(std::function<void(world::InGameEntity& hero)> setUp)
+      : connection_(turn::GameController::OnHeroTurnStart, [this, setUp = std::move(setUp)] {
+          if (done_) return;
+          done_ = true;
+          setUp(*turn::GameController::instance()->Hero());
+        }) {}
+
+ private:
+  bool done_ = false;
+  engine::ScopedConnection<> connection_;
+};
+
+std::vector<world::Square*> besideTheHero(const world::InGameEntity& hero) {
+  std::vector<world::Square*> squares;
+  const world::Square* square = hero.CurrentSquare();
+  for (world::Square* next : {square->SquareAbove(), square->SquareBelow(), square->SquareLeft(), square->SquareRight()})
+    if (next) squares.push_back(next);
+  return squares;
+}
+
+// Empties a square, its character included, as if nothing had ever stood there.
+void emptySquare(world::Square& square) {
+  if (auto* character = square.Character()) turn::CharactersManager::instance->Kill(character, nullptr, false);
+  square.ClearExceptCharacter();
+}
+
+// A wall nothing answers: no rule of the game knows it.
+void buildWall(world::Square& square) {
+  emptySquare(square);
+  auto* wall = engine::Object::create("test_Wall")->addComponent<world::InGameEntity>();
+  wall->id = "test_Wall";
+  wall->isWalkable = false;
+  ASSERT_TRUE(square.Grid()->PlaceInGameEntity(&square, wall));
+}
+
+void wallIn(world::InGameEntity& hero) {
+  for (world::Square* square : besideTheHero(hero)) buildWall(*square);
+}
+
 TEST(BotPlayer, TheHeroPicksUpTheLootHeWalksOnto) {
-  auto run = playOnce(2036, 1955477129, 411076431, 60);
+  AtFirstTurn coins([](world::InGameEntity& hero) {
+    for (world::Square* square : besideTheHero(hero)) {
+      emptySquare(*square);
+      square->PlaceLoot("base_Coin");
+    }
+  });
+  auto run = playOnce(2036, 11, 12, 3);
   EXPECT_FALSE(run.hung) << run.ending;
   EXPECT_GT(run.loots, 0);
 }
 
-// Session 2033's runs go on until the storm overtakes the bot, which lingers: the hero strikes
-// the characters beside him, so he is seldom boxed in. A run that does stall reports what
-// hems him in, and that report holds.
-TEST(BotPlayer, AHeroWhomNothingAnswersHasStalled) {
-  bool sawPlayOn = false;
-  for (int index = 1; index <= 12; ++index) {
-    engine::Runtime runtime;
-    auto [envSeed, levelSeed] = app::botRunSeeds(2033, index);
-    app::BotPlayer bot(2033 + index, 60);
-    bot.setRunSeeds(envSeed, levelSeed);
-    auto run = bot.play(runtime);
+TEST(BotPlayer, AHeroWalledInHasStalledAndTheReportSaysWhy) {
+  AtFirstTurn walls(wallIn);
+  auto run = playOnce(2032, 11, 12, 60);
+  ASSERT_FALSE(run.hung) << run.ending;
+  ASSERT_TRUE(run.stalled) << run.ending;
+  EXPECT_EQ(run.ending, "stalled");
+  EXPECT_EQ(run.turns, 0);
+  const std::string beside = "test_Wall \\(he cannot pass it\\)|the board's edge";
+  EXPECT_THAT(run.endingDetail, ::testing::MatchesRegex("stalled at column [0-5], row [0-7]: up (" + beside +
+                                                        "), down (" + beside + "), left (" + beside + "), right (" +
+                                                        beside + ")"));
+  EXPECT_EQ(app::RunTally::of(run).stalls, 1);
+}
+
+// Runs the hero is free to play on are not called stalled, however their touches go.
+TEST(BotPlayer, AHeroWhoCanMoveHasNotStalled) {
+  int playedOn = 0;
+  for (int index = 1; index <= 6; ++index) {
+    auto [envSeed, levelSeed] = app::botRunSeeds(2032, index);
+    auto run = playOnce(2032 + index, envSeed, levelSeed, 20);
     ASSERT_FALSE(run.hung) << run.ending;
-    if (!run.stalled) {
-      sawPlayOn = sawPlayOn || run.ending == "turn limit reached" || run.ending == "killed by Storm";
-      continue;
-    }
-    EXPECT_LT(run.turns, 60);
-    const std::string beside = "[a-zA-Z_]+ \\((a character he cannot strike|he cannot pass it)\\)|the board's edge";
-    EXPECT_THAT(run.ending, ::testing::MatchesRegex("stalled at column [0-5], row [0-7]: up (" + beside + "), down (" +
-                                                    beside + "), left (" + beside + "), right (" + beside + ")"));
-    // What the report says holds: beside the hero, only the edge, characters and what blocks.
-    const world::Square* square = turn::GameController::instance()->Hero()->CurrentSquare();
-    ASSERT_TRUE(square);
-    for (const world::Square* next :
-         {square->SquareAbove(), square->SquareBelow(), square->SquareLeft(), square->SquareRight()})
-      EXPECT_TRUE(!next || next->Character() || (next->Element() && !next->IsWalkable())) << run.ending;
+    playedOn += !run.stalled;
   }
-  EXPECT_TRUE(sawPlayOn);
+  EXPECT_GT(playedOn, 0);
+}
+
+// What the run's events credit the hero with: his kills and innocents, not deaths by others.
+TEST(BotPlayer, CountsTheKillsCreditedToTheHero) {
+  AtFirstTurn kills([](world::InGameEntity& hero) {
+    auto* characters = turn::CharactersManager::instance;
+    auto free = turn::GameController::instance()->MainGrid()->FreeSquares();
+    ASSERT_GE(free.size(), 3u);
+    characters->Kill(characters->Spawn(free[0], "forest_Goblin"), &hero, false);
+    characters->Kill(characters->Spawn(free[1], "forest_Lumberjack"), &hero, false);
+    characters->Kill(characters->Spawn(free[2], "forest_Goblin"), nullptr, false);
+  });
+  auto run = playOnce(5, 11, 12, 0);  // the run stops as the first turn begins
+  ASSERT_FALSE(run.hung) << run.ending;
+  EXPECT_EQ(run.kills, 2);
+  EXPECT_EQ(app::RunTally::of(run).kills, 2);
+}
+
+// Lingering brings the storm; the run it kills is a death, told by the killer's id.
+TEST(BotPlayer, AHeroTheStormKillsHasDied) {
+  for (int index = 1; index <= 30; ++index) {
+    auto [envSeed, levelSeed] = app::botRunSeeds(1, index);
+    auto run = playOnce(1 + index, envSeed, levelSeed, 60);
+    ASSERT_FALSE(run.hung) << run.ending;
+    if (run.ending != "killed by Storm") continue;
+    EXPECT_TRUE(run.died);
+    EXPECT_EQ(app::RunTally::of(run).deaths, 1);
+    return;
+  }
+  FAIL() << "no run of the session met the storm";
 }
 
 // What a run leaves behind: its result, the frame and the picture of every hero turn, the

@@ -101,29 +101,59 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// The totals line adds up the run lines above it; stalled runs are no failure for now.
+// The bot's lines but the indented ones, which tell more of the run above them.
+std::vector<std::string> unindentedLines(const std::string& text) {
+  auto lines = linesOf(text);
+  std::erase_if(lines, [](const std::string& line) { return line.rfind("  ", 0) == 0; });
+  return lines;
+}
+
+// One run's figures as its line tells them.
+struct RunLine {
+  int stages = 0, kills = 0, loots = 0;
+  std::string ending;
+};
+
+int figureAfter(const std::string& line, const std::string& name) {
+  return std::stoi(line.substr(line.find(" " + name + " ") + name.size() + 2));
+}
+
+RunLine readRunLine(const std::string& line) {
+  RunLine run{figureAfter(line, "stages"), figureAfter(line, "kills"), figureAfter(line, "loots"), ""};
+  const std::string loots = " loots " + std::to_string(run.loots) + " ";
+  run.ending = line.substr(line.find(loots) + loots.size());
+  return run;
+}
+
+// The totals line adds up the run lines above it; stalled runs are no failure for now. The
+// session is the first whose runs show a death and a kill, so both counts are put to the test.
 TEST(SimCommandLine, TheBotTotalsItsRunsBeforeItsLastLine) {
   testsupport::TempDataFolder folder;
-  auto outcome = runSim({"bot", "--runs", "8", "--seed", "2033", "--max-turns", "60", "--data-dir",
-                         folder.path().string()});
-  EXPECT_EQ(outcome.status, 0) << outcome.err;
-  auto lines = linesOf(outcome.out);
-  ASSERT_EQ(lines.size(), 10u) << outcome.out;
-  int deaths = 0, stalls = 0, deepest = 0, loots = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    deaths += lines[i].find(" killed by ") != std::string::npos;
-    stalls += lines[i].find(" stalled at column ") != std::string::npos;
-    deepest = std::max(deepest, std::stoi(lines[i].substr(lines[i].find(" stages ") + 8)));
-    loots += std::stoi(lines[i].substr(lines[i].find(" loots ") + 7));
+  for (int session = 1; session <= 10; ++session) {
+    auto outcome = runSim({"bot", "--runs", "8", "--seed", std::to_string(session), "--max-turns", "40",
+                           "--jobs", "4", "--data-dir", folder.path().string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    auto lines = unindentedLines(outcome.out);
+    ASSERT_EQ(lines.size(), 10u) << outcome.out;
+    int deaths = 0, stalls = 0, deepest = 0, kills = 0, loots = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      const RunLine run = readRunLine(lines[i]);
+      EXPECT_TRUE(run.ending.rfind("killed by ", 0) == 0 || run.ending == "turn limit" || run.ending == "stalled")
+          << lines[i];
+      deaths += run.ending.rfind("killed by ", 0) == 0;
+      stalls += run.ending == "stalled";
+      deepest = std::max(deepest, run.stages);
+      kills += run.kills;
+      loots += run.loots;
+    }
+    if (deaths == 0 || kills == 0) continue;
+    EXPECT_EQ(lines[8], "deaths " + std::to_string(deaths) + ", victories 0, bosses beaten 0, deepest stage " +
+                            std::to_string(deepest) + ", kills " + std::to_string(kills) + ", loots " +
+                            std::to_string(loots) + ", stalls " + std::to_string(stalls));
+    EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
+    return;
   }
-  ASSERT_GT(deaths, 0) << "the storm overtakes the bot that lingers; this session should show it";
-  // The run lines do not say what the hero killed: the totals line does.
-  const std::string before = "deaths " + std::to_string(deaths) + ", victories 0, bosses beaten 0, deepest stage " +
-                             std::to_string(deepest) + ", kills ";
-  const std::string after = ", loots " + std::to_string(loots) + ", stalls " + std::to_string(stalls);
-  ASSERT_TRUE(lines[8].starts_with(before) && lines[8].ends_with(after)) << lines[8];
-  EXPECT_GT(std::stoi(lines[8].substr(before.size())), 0) << "the hero strikes the monsters in his way";
-  EXPECT_EQ(lines[9], "8 runs, 0 crashes, 0 hangs, 0 invariant violations");
+  FAIL() << "no session showed a death and a kill";
 }
 
 // What runs played at once log comes in any order.
@@ -144,7 +174,7 @@ TEST(SimCommandLine, RunsPlayedAtOnceReportAsRunsPlayedOneByOne) {
   EXPECT_EQ(oneByOne.status, 0) << oneByOne.err;
   EXPECT_EQ(sortedLines(atOnce.err), sortedLines(oneByOne.err)) << "runs played at once keep out of each other's saves";
   EXPECT_EQ(atOnce.status, oneByOne.status);
-  EXPECT_EQ(lineCount(oneByOne.out), 14);
+  EXPECT_EQ(unindentedLines(oneByOne.out).size(), 14u);
   EXPECT_EQ(atOnce.out, oneByOne.out);
 }
 

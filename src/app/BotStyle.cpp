@@ -1,0 +1,19 @@
+#include "app/BotStyle.h"
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "turn/TouchAction.h"
+#include "world/board/InGameEntity.h"
+
+namespace app {
+
+std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target) {
+  engine::Input::tap(engine::Camera::mainView().worldToScreen({target.x, target.y}));
+  const auto hits = engine::Physics2D::overlapPoint({target.x, target.y});
+  if (!hits.empty() && hits.front()->object()->tag == "NoClickZone") return "";
+  const engine::Vec3 from = hero.object()->worldPosition();
+  return turn::TouchAction(target.x - from.x, target.y - from.y);
+}
+
+}  // namespace app

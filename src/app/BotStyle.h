@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/Vector.h"
+
+namespace world {
+class InGameEntity;
+}
+
+namespace app {
+
+// How the bot plays the hero's actions: the touches it makes, and what it makes of the answers.
+class BotStyle {
+ public:
+  virtual ~BotStyle() = default;
+  // A run is about to begin.
+  virtual void beginRun() {}
+  // Presses something that needs no touch; true when it did (the hero's action is then under way).
+  virtual bool pressButton() { return false; }
+  // Queues a tap for the hero's next action; answers the way it asks him to act ("ActionUp", ...),
+  // or "" when it asks for none.
+  virtual std::string touch(world::InGameEntity& hero) = 0;
+  // Whether anything answered the last tap.
+  virtual void heard(bool /*answered*/) {}
+};
+
+// Taps the board at a world point; answers the way it asks the hero to act, "" on a no-click zone.
+std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target);
+
+}  // namespace app
