@@ -1,15 +1,20 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/BotPlayer.h"
 #include "app/ChildRuns.h"
 #include "app/LeakCheck.h"
 #include "app/OptionChecks.h"
+#include "app/RandomTouches.h"
 #include "app/RunReport.h"
 #include "app/RunTally.h"
+#include "app/SensibleTouches.h"
 #include "app/SimCommand.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -22,6 +27,12 @@ namespace {
 // How a run ended, for the last line; the first letter of what its process writes.
 enum class Outcome : char { Fine = 'F', Hung = 'H', Violated = 'V' };
 
+// The players --player chooses from.
+const std::map<std::string, std::function<std::unique_ptr<BotStyle>()>> kPlayers = {
+    {"random", [] { return std::make_unique<RandomTouches>(); }},
+    {"sensible", [] { return std::make_unique<SensibleTouches>(); }},
+};
+
 // Every run keeps its saves in a folder of its own, emptied first: runs played at once do not
 // write over each other's files, and no run plays differently for the runs before it.
 void useFolderOfRun(int index) {
@@ -33,10 +44,11 @@ void useFolderOfRun(int index) {
 
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
 // tally on a first line, then its report.
-std::string playOneRun(std::uint64_t seed, int index, int maxTurns) {
+std::string playOneRun(std::uint64_t seed, int index, int maxTurns, const std::string& player) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   useFolderOfRun(index);
   BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
+  bot.setStyle(kPlayers.at(player)());
   auto [env, level] = botRunSeeds(seed, index);
   bot.setRunSeeds(env, level);
   BotRunResult result;
@@ -60,12 +72,14 @@ class BotCommand : public SimCommand {
         ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
     command.add_option("--jobs", jobs_, "runs played at once; the output is the same for any number")
         ->check(wholeNumber(1, kMostJobs))->type_name("N")->capture_default_str();
+    command.add_option("--player", player_, "who plays: random touches, or a sensible player who strikes, takes loot and climbs")
+        ->check(CLI::IsMember(kPlayers))->type_name("random|sensible")->capture_default_str();
   }
 
   int run() override {
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
-        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_); },
+        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_); },
         [this](int index, const ChildEnd& end) { count(index, end); });
     std::cout << totals_.line() << "\n";
     std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
@@ -99,12 +113,13 @@ class BotCommand : public SimCommand {
   std::uint64_t seed_ = 1;
   int maxTurns_ = 200;
   int jobs_ = 1;
+  std::string player_ = "random";
   RunTally totals_;
   int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };
 
 const SimCommandRegistration<BotCommand> registration(
-    "bot", "play runs with a seeded random-touch player and check invariants");
+    "bot", "play runs with a seeded player and check invariants");
 
 }  // namespace
 }  // namespace app

@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "app/BotPlayer.h"
+#include "app/RandomTouches.h"
 #include "app/RunTally.h"
+#include "app/SensibleTouches.h"
 #include "engine/DrawList.h"
 #include "engine/HeadlessRenderer.h"
 #include "engine/Random.h"
@@ -15,17 +17,22 @@
 #include "turn/GameController.h"
 #include "turn/characters/CharactersManager.h"
 #include "world/board/GridWorld.h"
+#include "world/core/GameComponent.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 
 namespace {
 
-app::BotRunResult playOnce(std::uint64_t seed, int envSeed, int levelSeed, int turns) {
+app::BotRunResult playOnce(std::uint64_t seed, int envSeed, int levelSeed, int turns,
+                           std::unique_ptr<app::BotStyle> style = std::make_unique<app::RandomTouches>()) {
   engine::Runtime runtime;
   app::BotPlayer bot(seed, turns);
   bot.setRunSeeds(envSeed, levelSeed);
+  bot.setStyle(std::move(style));
   return bot.play(runtime);
 }
+
+app::BotRunResult playSensibly(int turns) { return playOnce(4, 11, 12, turns, std::make_unique<app::SensibleTouches>()); }
 
 TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   auto first = playOnce(3, 11, 12, 25);
@@ -147,6 +154,98 @@ TEST(BotPlayer, AHeroTheStormKillsHasDied) {
     return;
   }
   FAIL() << "no run of the session met the storm";
+}
+
+// The ways the hero was asked to act, in order.
+struct WayJournal : world::GameComponent {
+  std::vector<std::string>* ways = nullptr;
+  bool OnEvent(const std::string& eventId, world::EventArgs*) override {
+    static const std::set<std::string> directions{"ActionUp", "ActionDown", "ActionLeft", "ActionRight"};
+    if (directions.contains(eventId)) ways->push_back(eventId);
+    return false;
+  }
+};
+
+void journalWays(world::InGameEntity& hero, std::vector<std::string>& ways) {
+  hero.object()->addComponent<WayJournal>()->ways = &ways;
+}
+
+// Empties the squares beside the hero; answers the square to his left, or to his right on the
+// board's left edge, and the way that asks for it.
+std::pair<world::Square*, std::string> openAround(world::InGameEntity& hero) {
+  for (world::Square* square : besideTheHero(hero)) emptySquare(*square);
+  world::Square* here = hero.CurrentSquare();
+  if (here->SquareLeft()) return {here->SquareLeft(), "ActionLeft"};
+  return {here->SquareRight(), "ActionRight"};
+}
+
+TEST(SensiblePlayer, StrikesTheMonsterBesideHimBeforeHeWalksOn) {
+  std::vector<std::string> ways;
+  std::string sideWay;
+  AtFirstTurn monster([&](world::InGameEntity& hero) {
+    auto [side, way] = openAround(hero);
+    sideWay = way;
+    journalWays(hero, ways);
+    ASSERT_TRUE(turn::CharactersManager::instance->Spawn(side, "forest_Goblin"));
+  });
+  auto run = playSensibly(1);
+  ASSERT_FALSE(ways.empty()) << run.ending;
+  EXPECT_EQ(ways.front(), sideWay);
+}
+
+TEST(SensiblePlayer, StepsOntoTheLootBesideHim) {
+  std::vector<std::string> ways;
+  std::string sideWay;
+  AtFirstTurn coin([&](world::InGameEntity& hero) {
+    auto [side, way] = openAround(hero);
+    sideWay = way;
+    journalWays(hero, ways);
+    side->PlaceLoot("base_Coin");
+  });
+  auto run = playSensibly(1);
+  ASSERT_FALSE(ways.empty()) << run.ending;
+  EXPECT_EQ(ways.front(), sideWay);
+  EXPECT_EQ(run.loots, 1);
+}
+
+TEST(SensiblePlayer, ClimbsAnOpenBoardStraightUp) {
+  std::vector<std::string> ways;
+  AtFirstTurn clearing([&](world::InGameEntity& hero) {
+    for (world::Square* square : turn::GameController::instance()->MainGrid()->Squares())
+      if (square != hero.CurrentSquare()) emptySquare(*square);
+    journalWays(hero, ways);
+  });
+  auto run = playSensibly(3);
+  EXPECT_GE(run.stages, 2) << run.ending;
+  ASSERT_GE(ways.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(ways.begin(), ways.begin() + 7), std::vector<std::string>(7, "ActionUp"));
+}
+
+// He tries every way before nothing is left: the stall is the board's, not his.
+TEST(SensiblePlayer, AHeroWalledInStallsOnceEveryWayWasTried) {
+  std::vector<std::string> ways;
+  AtFirstTurn walls([&](world::InGameEntity& hero) {
+    wallIn(hero);
+    journalWays(hero, ways);
+  });
+  auto run = playSensibly(60);
+  EXPECT_EQ(run.ending, "stalled");
+  EXPECT_EQ(std::set<std::string>(ways.begin(), ways.end()),
+            (std::set<std::string>{"ActionUp", "ActionDown", "ActionLeft", "ActionRight"}));
+  EXPECT_EQ(ways.size(), 4u) << "no way is tried twice";
+}
+
+// A pocket of two squares leads nowhere: he goes on playing in it, and the storm comes for him.
+TEST(SensiblePlayer, AHeroInAPocketPlaysOnUntilTheStormComes) {
+  AtFirstTurn pocket([](world::InGameEntity& hero) {
+    world::Square* side = openAround(hero).first;
+    for (world::Square* square : besideTheHero(hero))
+      if (square != side) buildWall(*square);
+    for (world::Square* square : {side->SquareAbove(), side->SquareBelow(), side->SquareLeft(), side->SquareRight()})
+      if (square && square != hero.CurrentSquare()) buildWall(*square);
+  });
+  auto run = playSensibly(60);
+  EXPECT_EQ(run.ending, "killed by Storm");
 }
 
 // What a run leaves behind: its result, the frame and the picture of every hero turn, the

@@ -30,6 +30,7 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
       {{"bot", "--runs"}, "--runs"},
       {{"bot", "--laps", "3"}, "--laps"},
       {{"bot", "--jobs", "0"}, "--jobs"},
+      {{"bot", "--player", "lazy"}, "--player"},
       {{"snapshot", "--out", "x.png", "--turns", "x"}, "--turns"},
       {{"snapshot", "--turns", "2"}, "--out"},
       {{"snapshot", "--out", "x.png", "--seeds", "1"}, "--seeds"},
@@ -60,7 +61,7 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
 
 TEST(SimCommandLine, EveryCommandDescribesItsOptions) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--data-dir"}},
+      {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--player", "--data-dir"}},
       {"catalogue", {"--seeds", "--stages", "--boss-deaths", "--hero", "--boxes", "--bosses", "--data-dir"}},
       {"snapshot", {"--out", "--seeds", "--turns", "--open", "--data-dir"}},
   };

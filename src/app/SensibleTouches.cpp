@@ -1,0 +1,83 @@
+#include "app/SensibleTouches.h"
+
+#include <array>
+
+#include "app/RouteUp.h"
+#include "turn/TouchAction.h"
+#include "turn/characters/Character.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+
+namespace app {
+
+namespace {
+
+std::array<world::Square*, 4> besideHero(const world::Square& square) {
+  return {square.SquareAbove(), square.SquareLeft(), square.SquareRight(), square.SquareBelow()};
+}
+
+// The way a touch at the point asks the hero to act.
+std::string wayTo(const world::InGameEntity& hero, engine::Vec3 target) {
+  const engine::Vec3 from = hero.object()->worldPosition();
+  return turn::TouchAction(target.x - from.x, target.y - from.y);
+}
+
+// Monsters look like monsters: people are spared.
+bool isMonster(const world::InGameEntity* character) {
+  const auto* rules = character ? character->object()->getComponent<turn::Character>() : nullptr;
+  return rules && rules->IsCreature();
+}
+
+// Free squares, and those of monsters he will strike on his way: nothing else lets him on.
+bool passable(const world::Square& square) {
+  if (square.IsWalkable()) return true;
+  const world::InGameEntity* element = square.Element();
+  return isMonster(square.Character()) && (!element || element->IsWalkable());
+}
+
+}  // namespace
+
+bool SensibleTouches::untried(const world::InGameEntity& hero, const world::Square* square) const {
+  return square && !unanswered_.contains(wayTo(hero, square->object()->worldPosition()));
+}
+
+world::Square* SensibleTouches::choose(const world::InGameEntity& hero) {
+  world::Square* here = hero.CurrentSquare();
+  if (!here) return nullptr;
+  for (world::Square* square : besideHero(*here))
+    if (untried(hero, square) && isMonster(square->Character())) return square;
+  for (world::Square* square : besideHero(*here)) {
+    const world::InGameEntity* loot = square ? square->Loot() : nullptr;
+    if (loot && square->IsWalkable() && untried(hero, square) &&
+        lootsSteppedOnto_.insert(loot->object()->instanceId()).second)
+      return square;
+  }
+  world::Square* step = firstStepUp(*here, passable);
+  return untried(hero, step) ? step : nullptr;
+}
+
+std::string SensibleTouches::touch(world::InGameEntity& hero) {
+  engine::Vec3 target = hero.object()->worldPosition();
+  if (world::Square* square = choose(hero)) {
+    target = square->object()->worldPosition();
+  } else {
+    // Nothing gets him on: every way in turn, up first, touched within his own square (the way
+    // is read from where the touch lies from him; no screen's zone is there).
+    static const float offsets[][2] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f}};
+    for (const auto& o : offsets) {
+      const engine::Vec3 point{target.x + o[0], target.y + o[1], target.z};
+      if (unanswered_.contains(wayTo(hero, point))) continue;
+      target = point;
+      break;
+    }
+  }
+  lastWay_ = wayTo(hero, target);
+  return tapBoard(hero, target);
+}
+
+void SensibleTouches::heard(bool answered) {
+  if (answered) unanswered_.clear();
+  else unanswered_.insert(lastWay_);
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "app/BotStyle.h"
+#include "engine/Object.h"
+
+namespace world {
+class Square;
+}
+
+namespace app {
+
+// Plays as a person would, through the same touches: strikes a monster beside the hero, steps
+// onto loot beside him, and otherwise walks him up towards the top row along the shortest way
+// over free squares. A touch nothing answered is not made again until something answers; when
+// none of these is left, it tries every way, up first, before it gives up.
+class SensibleTouches : public BotStyle {
+ public:
+  std::string touch(world::InGameEntity& hero) override;
+  void heard(bool answered) override;
+
+ private:
+  // The square to touch for the hero's next action; none when no move gets him on.
+  world::Square* choose(const world::InGameEntity& hero);
+  bool untried(const world::InGameEntity& hero, const world::Square* square) const;
+
+  std::set<std::string> unanswered_;  // ways touched since something last answered
+  std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again
+  std::string lastWay_;
+};
+
+}  // namespace app
