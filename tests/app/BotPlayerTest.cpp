@@ -179,33 +179,31 @@ std::pair<world::Square*, std::string> openAround(world::InGameEntity& hero) {
   return {here->SquareRight(), "ActionRight"};
 }
 
-TEST(SensiblePlayer, StrikesTheMonsterBesideHimBeforeHeWalksOn) {
-  std::vector<std::string> ways;
-  std::string sideWay;
-  AtFirstTurn monster([&](world::InGameEntity& hero) {
-    auto [side, way] = openAround(hero);
-    sideWay = way;
-    journalWays(hero, ways);
-    ASSERT_TRUE(turn::CharactersManager::instance->Spawn(side, "forest_Goblin"));
-  });
-  auto run = playSensibly(1);
-  ASSERT_FALSE(ways.empty()) << run.ending;
-  EXPECT_EQ(ways.front(), sideWay);
-}
-
-TEST(SensiblePlayer, StepsOntoTheLootBesideHim) {
-  std::vector<std::string> ways;
-  std::string sideWay;
-  AtFirstTurn coin([&](world::InGameEntity& hero) {
-    auto [side, way] = openAround(hero);
-    sideWay = way;
-    journalWays(hero, ways);
-    side->PlaceLoot("base_Coin");
-  });
-  auto run = playSensibly(1);
-  ASSERT_FALSE(ways.empty()) << run.ending;
-  EXPECT_EQ(ways.front(), sideWay);
-  EXPECT_EQ(run.loots, 1);
+// What lies beside the hero draws him before the way up: a monster to strike, a loot to take.
+TEST(SensiblePlayer, GoesForWhatLiesBesideHimBeforeHeWalksOn) {
+  struct Case {
+    const char* what;
+    std::function<void(world::Square&)> lay;
+    int loots;
+  };
+  const std::vector<Case> cases = {
+      {"a monster", [](world::Square& side) { turn::CharactersManager::instance->Spawn(&side, "forest_Goblin"); }, 0},
+      {"a loot", [](world::Square& side) { side.PlaceLoot("base_Coin"); }, 1},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> ways;
+    std::string sideWay;
+    AtFirstTurn setUp([&](world::InGameEntity& hero) {
+      auto [side, way] = openAround(hero);
+      sideWay = way;
+      journalWays(hero, ways);
+      c.lay(*side);
+    });
+    auto run = playSensibly(1);
+    ASSERT_FALSE(ways.empty()) << c.what << ": " << run.ending;
+    EXPECT_EQ(ways.front(), sideWay) << c.what;
+    EXPECT_EQ(run.loots, c.loots) << c.what;
+  }
 }
 
 TEST(SensiblePlayer, ClimbsAnOpenBoardStraightUp) {
