@@ -213,7 +213,10 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       continue;
     }
     if (controller->IsGameOver()) {
-      if (!driver.runUntil([&] { return over; }, 5, "the defeat screen")) result.hung = true;
+      if (!driver.runUntil([&] { return over; }, 5, "the defeat screen")) {
+        result.hung = true;
+        result.ending = "hung waiting for the defeat screen";
+      }
       break;
     }
     // The limits count from the first hero turn on: a run of 0 turns stops as that turn begins.
