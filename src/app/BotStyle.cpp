@@ -3,6 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
+#include "engine/ui/UiHarness.h"
+#include "interface/GameUIManager.h"
 #include "turn/TouchAction.h"
 #include "world/board/InGameEntity.h"
 
@@ -14,6 +16,15 @@ std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target) {
   if (!hits.empty() && hits.front()->object()->tag == "NoClickZone") return "";
   const engine::Vec3 from = hero.object()->worldPosition();
   return turn::TouchAction(target.x - from.x, target.y - from.y);
+}
+
+bool tapPassButton() {
+  auto* hud = interface::GameUIManager::instance;
+  engine::Object* button = hud ? hud->passButton.get() : nullptr;
+  const auto pixel = button && button->activeInHierarchy() ? engine::ui::UiHarness::centerOf(*button) : std::nullopt;
+  if (!pixel) return false;
+  engine::Input::tap(*pixel);
+  return true;
 }
 
 }  // namespace app

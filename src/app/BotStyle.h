@@ -27,4 +27,7 @@ class BotStyle {
 // Taps the board at a world point; answers the way it asks the hero to act, "" on a no-click zone.
 std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target);
 
+// Taps the heads-up display's pass button where it is drawn; false when none is shown.
+bool tapPassButton();
+
 }  // namespace app

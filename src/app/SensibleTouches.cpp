@@ -12,6 +12,9 @@ namespace app {
 
 namespace {
 
+// What the list of touches not answered holds for a pass.
+constexpr const char* kPass = "Pass";
+
 std::array<world::Square*, 4> besideHero(const world::Square& square) {
   return {square.SquareAbove(), square.SquareLeft(), square.SquareRight(), square.SquareBelow()};
 }
@@ -56,23 +59,42 @@ world::Square* SensibleTouches::choose(const world::InGameEntity& hero) {
   return untried(hero, step) ? step : nullptr;
 }
 
-std::string SensibleTouches::touch(world::InGameEntity& hero) {
+world::Square* SensibleTouches::untriedElementBeside(const world::InGameEntity& hero) const {
+  const world::Square* here = hero.CurrentSquare();
+  if (!here) return nullptr;
+  for (world::Square* square : besideHero(*here))
+    if (square && square->Element() && !square->IsWalkable() && untried(hero, square)) return square;
+  return nullptr;
+}
+
+std::string SensibleTouches::tryAnotherWay(const world::InGameEntity& hero) {
+  // Touched within his own square: the way is read from where the touch lies from him, and no
+  // screen's zone is there.
+  static const float offsets[][2] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f}};
   engine::Vec3 target = hero.object()->worldPosition();
-  if (world::Square* square = choose(hero)) {
-    target = square->object()->worldPosition();
-  } else {
-    // Nothing gets him on: every way in turn, up first, touched within his own square (the way
-    // is read from where the touch lies from him; no screen's zone is there).
-    static const float offsets[][2] = {{0, 0.4f}, {-0.4f, 0}, {0.4f, 0}, {0, -0.4f}};
-    for (const auto& o : offsets) {
-      const engine::Vec3 point{target.x + o[0], target.y + o[1], target.z};
-      if (unanswered_.contains(wayTo(hero, point))) continue;
-      target = point;
-      break;
-    }
+  for (const auto& o : offsets) {
+    const engine::Vec3 point{target.x + o[0], target.y + o[1], target.z};
+    if (unanswered_.contains(wayTo(hero, point))) continue;
+    target = point;
+    break;
   }
   lastWay_ = wayTo(hero, target);
   return tapBoard(hero, target);
+}
+
+std::string SensibleTouches::touch(world::InGameEntity& hero) {
+  world::Square* square = choose(hero);
+  if (!square) square = untriedElementBeside(hero);
+  if (square) {
+    const engine::Vec3 target = square->object()->worldPosition();
+    lastWay_ = wayTo(hero, target);
+    return tapBoard(hero, target);
+  }
+  if (!unanswered_.contains(kPass) && tapPassButton()) {
+    lastWay_ = kPass;
+    return "";
+  }
+  return tryAnotherWay(hero);
 }
 
 void SensibleTouches::heard(bool answered) {

@@ -13,8 +13,10 @@ namespace app {
 
 // Plays as a person would, through the same touches: strikes a monster beside the hero, steps
 // onto loot beside him, and otherwise walks him up towards the top row along the shortest way
-// over free squares. A touch nothing answered is not made again until something answers; when
-// none of these is left, it tries every way, up first, before it gives up.
+// over free squares. When that gets him no further, it touches what stands beside him (a chest
+// may open) and then passes his turn. A touch nothing answered is not made again until
+// something answers; when none of these is left, it tries every way, up first, before it
+// gives up.
 class SensibleTouches : public BotStyle {
  public:
   std::string touch(world::InGameEntity& hero) override;
@@ -24,6 +26,10 @@ class SensibleTouches : public BotStyle {
   // The square to touch for the hero's next action; none when no move gets him on.
   world::Square* choose(const world::InGameEntity& hero);
   bool untried(const world::InGameEntity& hero, const world::Square* square) const;
+  // An element beside the hero not touched yet; none when there is none.
+  world::Square* untriedElementBeside(const world::InGameEntity& hero) const;
+  // Touches within the hero's square the first way not tried yet, up first.
+  std::string tryAnotherWay(const world::InGameEntity& hero);
 
   std::set<std::string> unanswered_;  // ways touched since something last answered
   std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again

@@ -14,8 +14,10 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "support/TempDataFolder.h"
+#include "interface/GameUIManager.h"
 #include "turn/GameController.h"
 #include "turn/characters/CharactersManager.h"
+#include "world/GameContext.h"
 #include "world/board/GridWorld.h"
 #include "world/core/GameComponent.h"
 #include "world/board/InGameEntity.h"
@@ -219,12 +221,30 @@ TEST(SensiblePlayer, ClimbsAnOpenBoardStraightUp) {
   EXPECT_EQ(std::vector<std::string>(ways.begin(), ways.begin() + 7), std::vector<std::string>(7, "ActionUp"));
 }
 
-// He tries every way before nothing is left: the stall is the board's, not his.
-TEST(SensiblePlayer, AHeroWalledInStallsOnceEveryWayWasTried) {
+// Walled in, he touches the walls, then passes his turns with the button a person would press,
+// until the storm his passes bring takes him.
+TEST(SensiblePlayer, AHeroWalledInPassesHisTurnsUntilTheStormComes) {
+  std::vector<std::string> ways;
+  int passes = 0;
+  engine::ScopedConnection<> passCount(world::GameContext::OnPassAction, [&] { ++passes; });
+  AtFirstTurn walls([&](world::InGameEntity& hero) {
+    wallIn(hero);
+    journalWays(hero, ways);
+  });
+  auto run = playSensibly(60);
+  EXPECT_EQ(run.ending, "killed by Storm");
+  EXPECT_GT(passes, 3) << "three passes are free of the storm";
+  EXPECT_FALSE(ways.empty());
+}
+
+// With no pass button to be seen, he tries every way once before nothing is left: the stall is
+// the board's, not his.
+TEST(SensiblePlayer, AHeroWalledInWithoutAPassButtonStallsOnceEveryWayWasTried) {
   std::vector<std::string> ways;
   AtFirstTurn walls([&](world::InGameEntity& hero) {
     wallIn(hero);
     journalWays(hero, ways);
+    interface::GameUIManager::instance->passButton.get()->setActive(false);
   });
   auto run = playSensibly(60);
   EXPECT_EQ(run.ending, "stalled");
