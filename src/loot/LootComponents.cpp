@@ -36,6 +36,24 @@
 #include "loot/carriers/ItemCarrier.h"
 #include "loot/carriers/RingCarrier.h"
 #include "loot/carriers/SpellCarrier.h"
+#include "loot/modifiers/ActionPointsPerTurnIncreaser.h"
+#include "loot/modifiers/ActiveNearElements.h"
+#include "loot/modifiers/AttackBonus.h"
+#include "loot/modifiers/AttackBonusAgainstBoss.h"
+#include "loot/modifiers/AttackBonusWhenInjured.h"
+#include "loot/modifiers/DamageMultiplier.h"
+#include "loot/modifiers/HealthMaxIncreaser.h"
+#include "loot/modifiers/IgnoreSurface.h"
+#include "loot/modifiers/LootsMaxDecreaser.h"
+#include "loot/modifiers/LootsMaxIncreaser.h"
+#include "loot/modifiers/MagicalAttackBonus.h"
+#include "loot/modifiers/ManaMaxIncreaser.h"
+#include "loot/modifiers/MeleeDamageMalus.h"
+#include "loot/modifiers/PowerOfTrees.h"
+#include "loot/modifiers/RangedAttackBonus.h"
+#include "loot/modifiers/SpellCostModifier.h"
+#include "loot/modifiers/WeaponAccuracyDecreaser.h"
+#include "loot/modifiers/WeaponAccuracyIncreaser.h"
 #include "loot/weapons/AdjacentEffectRange.h"
 #include "loot/weapons/ThrowableWeapon.h"
 #include "turn/GameController.h"
@@ -80,6 +98,25 @@ void registerLootComponents() {
   registry.add<SpecialLootSpawner>("SpecialLootSpawner");
   registry.add<AwardChest>("AwardChest");
   registry.add<DecreaseGreenChestRemaining>("DecreaseGreenChestRemaining");
+  // stat modifiers
+  registry.add<ActionPointsPerTurnIncreaser>("ActionPointsPerTurnIncreaser");
+  registry.add<HealthMaxIncreaser>("HealthMaxIncreaser");
+  registry.add<ManaMaxIncreaser>("ManaMaxIncreaser");
+  registry.add<SpellCostModifier>("SpellCostModifier");
+  registry.add<WeaponAccuracyIncreaser>("WeaponAccuracyIncreaser");
+  registry.add<WeaponAccuracyDecreaser>("WeaponAccuracyDecreaser");
+  registry.add<LootsMaxIncreaser>("LootsMaxIncreaser");
+  registry.add<LootsMaxDecreaser>("LootsMaxDecreaser");
+  registry.add<AttackBonus>("AttackBonus");
+  registry.add<AttackBonusAgainstBoss>("AttackBonusAgainstBoss");
+  registry.add<MagicalAttackBonus>("MagicalAttackBonus");
+  registry.add<RangedAttackBonus>("RangedAttackBonus");
+  registry.add<MeleeDamageMalus>("MeleeDamageMalus");
+  registry.add<AttackBonusWhenInjured>("AttackBonusWhenInjured");
+  registry.add<PowerOfTrees>("PowerOfTrees");
+  registry.add<DamageMultiplier>("DamageMultiplier");
+  registry.add<IgnoreSurface>("IgnoreSurface");
+  registry.add<ActiveNearElements>("ActiveNearElements");
   // inventories
   registry.add<WeaponCarrier>("WeaponCarrier");
   registry.add<SocleCarrier>("SocleCarrier");

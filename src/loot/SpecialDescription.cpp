@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "loot/Upgradable.h"
+#include "loot/modifiers/ModifierHelper.h"
 #include "services/Lang.h"
 
 namespace loot {
@@ -15,8 +16,7 @@ std::string SpecialDescription::EffectDescription() {
 std::string SpecialDescription::RunicUpgradeDescription() {
   auto* upgradable = getComponent<Upgradable>();
   if (!upgradable) return services::Lang::Str(effectDescriptionId);
-  const std::string next = "<color=#00e327>" + std::to_string(upgradable->CurrentLevel() + 1) + "</color>";
-  return services::Lang::Str(effectDescriptionId, {next});
+  return services::Lang::Str(effectDescriptionId, {ModifierHelper::Green(upgradable->CurrentLevel() + 1)});
 }
 
 }  // namespace loot

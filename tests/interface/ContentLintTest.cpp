@@ -539,3 +539,39 @@ TEST_F(ContentLint, LootTemplatesHaveOneKindATitleAndExistingStarterLoots) {
   }
   EXPECT_GT(loots, 0);
 }
+
+// Every stat modifier the game knows is worn by some loot of the pack.
+TEST_F(ContentLint, EveryStatModifierSitsOnALoot) {
+  std::set<std::string> unused{"ActionPointsPerTurnIncreaser", "HealthMaxIncreaser", "ManaMaxIncreaser",
+                               "SpellCostModifier", "WeaponAccuracyIncreaser", "WeaponAccuracyDecreaser",
+                               "LootsMaxIncreaser", "LootsMaxDecreaser", "AttackBonus", "AttackBonusAgainstBoss",
+                               "MagicalAttackBonus", "RangedAttackBonus", "MeleeDamageMalus", "AttackBonusWhenInjured",
+                               "PowerOfTrees", "DamageMultiplier", "IgnoreSurface", "ActiveNearElements"};
+  for (const auto& file : pack.templates) {
+    std::vector<std::string> parts;
+    for (const auto& part : file) parts.push_back(part.string());
+    if (parts.size() != 3 || parts[1] != "Loots") continue;
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    ASSERT_TRUE(loaded) << slashed(file);
+    for (auto it = unused.begin(); it != unused.end();) it = loaded->hasComponent(*it) ? unused.erase(it) : std::next(it);
+  }
+  EXPECT_TRUE(unused.empty()) << "worn by no loot: " << *unused.begin();
+}
+
+// The loot screens read every loot's description and rune preview without a missing text.
+TEST_F(ContentLint, LootDescriptionsFindTheirTexts) {
+  for (const auto& file : pack.templates) {
+    std::vector<std::string> parts;
+    for (const auto& part : file) parts.push_back(part.string());
+    if (parts.size() != 3 || parts[1] != "Loots") continue;
+    engine::Runtime runtime;
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    ASSERT_TRUE(loaded) << slashed(file);
+    auto* loot = loaded->instantiate()->getComponent<loot::Loot>();
+    ASSERT_TRUE(loot) << slashed(file);
+    engine::LogCapture log;
+    EXPECT_FALSE(loot->Description().empty());
+    loot->RunicDescription();
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Warning), 0) << slashed(file);
+  }
+}
