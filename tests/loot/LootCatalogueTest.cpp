@@ -4,7 +4,9 @@
 
 #include "engine/Log.h"
 #include "loot/RuneData.h"
+#include "loot/LootComponents.h"
 #include "support/ScriptedRandom.h"
+#include "turn/GameController.h"
 #include "world/RandomHelper.h"
 #include "world/SeededRandom.h"
 
@@ -166,6 +168,14 @@ class RuneDataTest : public ::testing::Test {
     loot::RuneData::runicPointsNeeded = 8;
   }
 };
+
+TEST_F(RuneDataTest, TheHerosKillsCountTowardsTheNextRune) {
+  loot::registerLootComponents();
+  ASSERT_TRUE(turn::GameController::addRunicPoints);
+  turn::GameController::addRunicPoints(1);
+  turn::GameController::addRunicPoints(1);
+  EXPECT_EQ(loot::RuneData::runicPoints, 2);
+}
 
 TEST_F(RuneDataTest, NoPointsNeverGiveARune) {
   testsupport::ScriptedRandom draws;
