@@ -7,6 +7,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+const std::string& Component::unregisteredName() {
+  static const std::string none;
+  return none;
+}
+
 void Component::update() {
   wantsUpdates_ = false;
   if (object_) object_->runtime_.stopUpdating(*this);

@@ -20,7 +20,7 @@ class Component : public Trackable {
 
   Object* object() const { return object_; }
   // The registered class name ("" for a class the registry does not know).
-  const std::string& className() const { return className_; }
+  const std::string& className() const { return className_ ? *className_ : unregisteredName(); }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
@@ -60,8 +60,11 @@ class Component : public Trackable {
   friend class Object;
   friend class Runtime;
   friend class ComponentRegistry;
+  static const std::string& unregisteredName();
+
   Object* object_ = nullptr;
-  std::string className_;
+  // The registry's own copy of the name: its entries live as long as the program.
+  const std::string* className_ = nullptr;
   std::uint64_t attachSerial_ = 0;
   bool wantsUpdates_ = true;
   bool enabled_ = true;

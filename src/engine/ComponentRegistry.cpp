@@ -25,14 +25,19 @@ std::unique_ptr<Component> ComponentRegistry::create(const std::string& name) co
 
 std::unique_ptr<Component> ComponentRegistry::create(const Entry& entry) {
   auto component = entry.create();
-  component->className_ = entry.name;
+  component->className_ = &entry.name;
   return component;
 }
 
-std::string ComponentRegistry::nameOf(const Component& component) const {
+const std::string& ComponentRegistry::nameOf(const Component& component) const {
   if (!component.className().empty()) return component.className();
+  const std::string* name = registeredName(component);
+  return name ? *name : Component::unregisteredName();
+}
+
+const std::string* ComponentRegistry::registeredName(const Component& component) const {
   auto it = names_.find(std::type_index(typeid(component)));
-  return it == names_.end() ? std::string() : it->second;
+  return it == names_.end() ? nullptr : it->second;
 }
 
 Component* ComponentRegistry::findOrAdd(Object& object, const std::string& name) const {

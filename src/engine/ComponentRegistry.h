@@ -72,8 +72,8 @@ class ComponentRegistry {
     entry.compile = [fields, name](const nlohmann::json& record, const FieldContext& context) {
       return compileFields(*fields, name, record, context);
     };
-    entries_[name] = std::move(entry);
-    names_[std::type_index(typeid(T))] = name;
+    auto& added = entries_[name] = std::move(entry);
+    names_[std::type_index(typeid(T))] = &added.name;
   }
 
   const Entry* find(const std::string& name) const;
@@ -83,7 +83,9 @@ class ComponentRegistry {
   // A new component of the entry's class, with its class name set.
   static std::unique_ptr<Component> create(const Entry& entry);
   // The registered name of a component's class, "" when it is not registered.
-  std::string nameOf(const Component& component) const;
+  const std::string& nameOf(const Component& component) const;
+  // The registry's copy of the name of a component's class; null when it is not registered.
+  const std::string* registeredName(const Component& component) const;
   // The component of that class on the object, added when there is none.
   Component* findOrAdd(Object& object, const std::string& name) const;
 
@@ -112,7 +114,7 @@ class ComponentRegistry {
   static void reportBadField(const std::string& where, const std::string& what);
 
   std::map<std::string, Entry> entries_;
-  std::map<std::type_index, std::string> names_;
+  std::map<std::type_index, const std::string*> names_;
 };
 
 }  // namespace engine

@@ -1,21 +1,24 @@
 #pragma once
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/TrackingSlots.h"
 
 namespace engine {
 
-// Base of everything a Handle can point at. Its token is cleared when it is finally
+// Base of everything a Handle can point at. Its slot's generation moves on when it is finally
 // destroyed, so every handle reads as none from then on.
 class Trackable {
  public:
-  Trackable() : token_(std::make_shared<Trackable*>(this)) {}
+  Trackable() : slot_(TrackingSlots::acquire()) {}
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
-  virtual ~Trackable() { *token_ = nullptr; }
+  virtual ~Trackable() { TrackingSlots::release(slot_); }
 
-  const std::shared_ptr<Trackable*>& token() const { return token_; }
+  std::uint32_t trackingSlot() const { return slot_; }
 
  private:
-  std::shared_ptr<Trackable*> token_;
+  std::uint32_t slot_;
 };
 
 // A weak reference to an object or a component.
@@ -26,17 +29,15 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* target) {
     if (target) {
-      token_ = static_cast<const Trackable*>(target)->token();
+      slot_ = static_cast<const Trackable*>(target)->trackingSlot();
+      generation_ = TrackingSlots::generation(slot_);
       target_ = target;
     }
   }
   template <class U>
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
 
-  T* get() const {
-    auto token = token_.lock();
-    return token && *token ? target_ : nullptr;
-  }
+  T* get() const { return target_ && TrackingSlots::generation(slot_) == generation_ ? target_ : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -44,8 +45,9 @@ class Handle {
   bool operator==(const T* other) const { return get() == other; }
 
  private:
-  std::weak_ptr<Trackable*> token_;
   T* target_ = nullptr;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 }  // namespace engine

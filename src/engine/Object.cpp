@@ -194,7 +194,7 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   raw->attachSerial_ = runtime_.nextAttachSerial();
-  if (raw->className_.empty()) raw->className_ = ComponentRegistry::instance().nameOf(*raw);
+  if (!raw->className_) raw->className_ = ComponentRegistry::instance().registeredName(*raw);
   components_.push_back(std::move(component));
   componentsChanged();
   if (activeInHierarchy()) enableComponent(*raw);

@@ -147,6 +147,17 @@ TEST_F(ObjectTest, HandlesReadAsNoneOnlyAfterTheFrameEnds) {
   EXPECT_EQ(runtime.find(childId), nullptr);
 }
 
+TEST_F(ObjectTest, AHandleStaysNoneWhenWhatCameAfterTakesTheFreedPlace) {
+  Handle<Object> gone(Object::create("gone"));
+  gone->destroy();
+  driver.step();
+  std::vector<Handle<Object>> later;
+  for (int i = 0; i < 4; ++i) later.emplace_back(Object::create("later"));
+  EXPECT_FALSE(gone);
+  for (const auto& handle : later) EXPECT_TRUE(handle);
+  EXPECT_FALSE(gone == later.front()) << "a dead handle equals none, not what came after";
+}
+
 TEST_F(ObjectTest, RemovedComponentIsListedUntilTheFrameEnds) {
   Object* o = Object::create("a");
   auto* first = o->addComponent<Marker>();
