@@ -1,15 +1,14 @@
 #include "world/board/GridWorld.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
-#include "world/board/AStarPath.h"
 #include "world/board/Arrow.h"
+#include "world/board/CheckGridReach.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
@@ -162,9 +161,26 @@ Square* GridWorld::CreateSquare(int row, int col, const std::shared_ptr<const en
 }
 
 void GridWorld::UpdateSquares() {
+  // By place, the first listed winning as in Square(): one look-up per neighbour, not a scan.
+  std::vector<world::Square*> byPlace(static_cast<std::size_t>(std::max(cols, 0) * std::max(rows, 0)), nullptr);
+  bool offBoard = false;
+  auto onBoard = [this](int c, int r) { return c >= 0 && c < cols && r >= 0 && r < rows; };
   for (world::Square* s : squares_) {
     const int c = s->ColumnIndex(), r = s->RowIndex();
-    s->SetNeighbours(Square(c, r - 1), Square(c, r + 1), Square(c - 1, r), Square(c + 1, r));
+    if (!onBoard(c, r)) {
+      offBoard = true;
+      continue;
+    }
+    auto& place = byPlace[static_cast<std::size_t>(r * cols + c)];
+    if (!place) place = s;
+  }
+  auto at = [&](int c, int r) -> world::Square* {
+    if (offBoard) return Square(c, r);  // a square placed off the board is still found
+    return onBoard(c, r) ? byPlace[static_cast<std::size_t>(r * cols + c)] : nullptr;
+  };
+  for (world::Square* s : squares_) {
+    const int c = s->ColumnIndex(), r = s->RowIndex();
+    s->SetNeighbours(at(c, r - 1), at(c, r + 1), at(c - 1, r), at(c + 1, r));
   }
 }
 
@@ -283,18 +299,9 @@ void GridWorld::CheckGrid() {
 bool GridWorld::GridIsValid() {
   InGameEntity* hero = GameContext::instance().Hero();
   if (!hero || !hero->CurrentSquare()) return false;
-  std::optional<AStarPath> search;
-  for (int col = 0; col < cols; ++col) {
-    world::Square* top = Square(col, 0);
-    if (!top) continue;
-    if (!search) {
-      search.emplace(*this, hero, top, true);
-    } else {
-      search->SetDestination(top);
-      search->ApplyAStarFromSquareToCheckGrid();
-    }
-    if (!search->Path().empty()) return true;
-  }
+  CheckGridReach reach(*this, hero);
+  for (int col = 0; col < cols; ++col)
+    if (reach.Reaches(Square(col, 0))) return true;
   return false;
 }
 
@@ -302,19 +309,13 @@ void GridWorld::RemoveBlockableElements() {
   InGameEntity* hero = GameContext::instance().Hero();
   world::Square* current = hero ? hero->CurrentSquare() : nullptr;
   if (!current) return;
-  std::optional<AStarPath> search;
+  CheckGridReach reach(*this, hero);
   for (int r = rows - 2; r >= 0; --r) {
     auto row = Row(r);
     SquareHelper::ShuffleSquares(row, &levelRandom());
     bool reached = false;
     for (world::Square* s : row) {
-      if (!search) {
-        search.emplace(*this, hero, s, true);
-      } else {
-        search->SetDestination(s);
-        search->ApplyAStarFromSquareToCheckGrid();
-      }
-      if (!search->Path().empty()) {
+      if (reach.Reaches(s)) {
         current = s;
         reached = true;
         break;
@@ -325,7 +326,10 @@ void GridWorld::RemoveBlockableElements() {
     if (blocked.empty()) continue;
     world::Square* chosen = blocked[static_cast<std::size_t>(levelRandom().Next(0, static_cast<int>(blocked.size())))];
     InGameEntity* element = chosen->Element();
-    if (chosen->RowIndex() != rows - 1 && (!element || !element->getComponent<UnalterableRole>())) chosen->Clear();
+    if (chosen->RowIndex() != rows - 1 && (!element || !element->getComponent<UnalterableRole>())) {
+      chosen->Clear();
+      reach.Forget();
+    }
   }
 }
 
