@@ -16,6 +16,8 @@
 #include "loot/Collectible.h"
 #include "loot/DeactivateHeart.h"
 #include "loot/HeroLootChoice.h"
+#include "loot/ImprovableCharacter.h"
+#include "loot/PNJLootChoice.h"
 #include "loot/Item.h"
 #include "loot/LootCollector.h"
 #include "loot/LootManager.h"
@@ -128,11 +130,13 @@ void registerLootComponents() {
   registry.add<ItemCarrier>("ItemCarrier");
   registry.add<SpellCarrier>("SpellCarrier");
   registry.add<LootCollector>("LootCollector");
+  registry.add<ImprovableCharacter>("ImprovableCharacter");
   // scene
   registry.add<LootManager>("LootManager");
   registry.add<RarityColor>("RarityColor");
 
   HeroLootChoice::Install();
+  PNJLootChoice::Install();
   // Kills of hostile characters count towards the next rune.
   turn::GameController::addRunicPoints = RuneData::AddRunicPoints;
 }

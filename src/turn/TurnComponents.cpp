@@ -10,11 +10,16 @@
 #include "turn/ai/GoToGoal.h"
 #include "turn/ai/KillSomethingGoal.h"
 #include "turn/ai/Revenge.h"
+#include "turn/intros/GoblinChiefIntro.h"
+#include "turn/intros/MadWizardIntro.h"
+#include "turn/intros/RaccusBrexIntro.h"
+#include "turn/characters/Boss.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"
 #include "turn/characters/PNJ.h"
 #include "turn/characters/ProfileCharacterFlipper.h"
+#include "turn/characters/RaccusBrex.h"
 #include "turn/characters/Speaker.h"
 #include "turn/characters/TurnCounter.h"
 #include "turn/characters/Vision.h"
@@ -29,6 +34,11 @@ void registerTurnComponents() {
   registry.add<Character>("Character");
   registry.add<Hero>("Hero");
   registry.add<PNJ>("PNJ");
+  registry.add<Boss>("Boss");
+  registry.add<RaccusBrex>("RaccusBrex");
+  registry.add<GoblinChiefIntro>("GoblinChiefIntro");
+  registry.add<MadWizardIntro>("MadWizardIntro");
+  registry.add<RaccusBrexIntro>("RaccusBrexIntro");
   registry.add<CharactersManager>("CharactersManager");
   registry.add<TurnCounter>("TurnCounter");
   registry.add<GameController>("GameController");

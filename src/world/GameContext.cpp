@@ -1,5 +1,8 @@
 #include "world/GameContext.h"
 
+#include "world/board/BoardRoles.h"
+#include "world/board/InGameEntity.h"
+
 namespace world {
 
 namespace {
@@ -15,6 +18,11 @@ InGameEntity* GameContext::Spawn(const std::string& id, Square* square) {
 
 void GameContext::DispatchToComputerCharacters(const std::string& eventId, EventArgs* args) {
   if (characters) characters->DispatchEvent(eventId, args);
+}
+
+int GameContext::Improve(InGameEntity* character, int power) {
+  auto* improvable = character && character->object() ? character->object()->getComponent<ImprovableRole>() : nullptr;
+  return improvable ? improvable->Improve(power) : 0;
 }
 
 std::shared_ptr<const engine::Template> GameContext::LootTemplate(const std::string& id) {

@@ -68,7 +68,7 @@ class GameContext {
   virtual void DispatchToComputerCharacters(const std::string& eventId, EventArgs* args);
   // Improves an improvable character with that power; the power it used (0 for a character
   // that is not improvable).
-  virtual int Improve(InGameEntity*, int) { return 0; }
+  virtual int Improve(InGameEntity* character, int power);
   // The characters' registry: a template by id, the templates of an environment and every
   // registered template, in registry order (seeded draws index into these lists).
   virtual std::shared_ptr<const engine::Template> CharacterTemplate(const std::string&) { return nullptr; }

@@ -4,7 +4,6 @@
 #include "engine/EngineComponents.h"
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
-#include "world/level/Boss.h"
 #include "world/level/UnalterableElement.h"
 #include "world/level/dressing/BounceWhenSpawned.h"
 #include "world/level/dressing/HeadSprite.h"
@@ -62,7 +61,6 @@ void registerWorldComponents() {
   registry.add<Arrow>("Arrow");
   // levels
   registry.add<LevelTemplate>("LevelTemplate");
-  registry.add<Boss>("Boss");
   registry.add<UnalterableElement>("UnalterableElement");
   registry.add<FreeSquareGenerator>("FreeSquareGenerator");
   registry.add<ChestGenerator>("ChestGenerator");

@@ -632,8 +632,13 @@ TEST_F(GameControllerTest, LeavingTheSceneDuringTheBossVictoryPauseEndsThePause)
   }
 }
 
-// Hands the turn back itself, as a boss's introduction does.
-struct Introduction : turn::BossIntroduction {};
+// An introduction added while the stage's notification is raised: it is not notified then,
+// so the test hands the turn back as an introduction would.
+struct Introduction : turn::BossIntroduction {
+ protected:
+  std::vector<Step> Steps() const override { return {}; }
+  double FinalWaitSeconds() const override { return 0; }
+};
 
 TEST_F(GameControllerTest, ABossStageWithAnIntroductionWaitsForItToStartTheTurn) {
   Start();

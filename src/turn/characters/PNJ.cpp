@@ -6,7 +6,9 @@
 #include "turn/ai/KillSomethingGoal.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/Hero.h"
+#include "turn/characters/PNJLootHooks.h"
 #include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
 
 namespace turn {
 
@@ -39,6 +41,8 @@ bool PNJ::IsFriend(const world::InGameEntity* other) const {
 
 bool PNJ::OnEvent(const std::string& eventId, world::EventArgs* args) {
   if (eventId == "Interaction") return Interaction(args ? args->get<world::InGameEntity>(0) : nullptr);
+  if (eventId == "OnLoot") OnLoot(args && !args->empty() ? args->object(0) : nullptr, false);
+  else if (eventId == "TurnStart") PickUpLoot();
   return false;
 }
 
@@ -50,6 +54,22 @@ bool PNJ::Interaction(world::InGameEntity* actor) {
   if (ActorAttacks(*actor)) return actor->FireEvent("MeleeAttack", world::EventArgs(actor, self));
   actor->FireEvent("CheckCharacterSquare");
   return false;
+}
+
+void PNJ::OnLoot(engine::Object* loot, bool mayChoose) {
+  auto* self = object()->getComponent<world::InGameEntity>();
+  if (self && loot && PNJLootHooks::OnLoot) PNJLootHooks::OnLoot(*self, *loot, mayChoose);
+}
+
+void PNJ::PickUpLoot() {
+  auto* self = object()->getComponent<world::InGameEntity>();
+  if (!self) return;
+  const auto squares = self->CurrentSquares();
+  if (squares.empty()) return;
+  // A one-square character has nothing to draw.
+  const int count = static_cast<int>(squares.size());
+  world::Square* square = squares[count > 1 ? engine::Random::shared().range(0, count) : 0];
+  if (square && square->Loot()) OnLoot(square->Loot()->object(), true);
 }
 
 bool PNJ::ActorAttacks(const world::InGameEntity& actor) const {

@@ -5,6 +5,9 @@
 #include "engine/ComponentRegistry.h"
 #include "world/core/GameComponent.h"
 
+namespace engine {
+class Object;
+}
 namespace world {
 class InGameEntity;
 }
@@ -33,6 +36,10 @@ class PNJ : public world::GameComponent {
   // The actor tried to move into this character: it strikes ("MeleeAttack" on the actor) or
   // gives up the move; a component of this character answering "OnInteraction" takes it.
   bool Interaction(world::InGameEntity* actor);
+  // A loot under the character: taken when there is room, else weighed when it may choose.
+  void OnLoot(engine::Object* loot, bool mayChoose);
+  // At the start of each of its turns: the loot on one square of its footprint, drawn at random.
+  void PickUpLoot();
 
   template <class T>
   static void describeFields(engine::Fields<T>& f) {

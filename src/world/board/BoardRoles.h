@@ -14,6 +14,13 @@ struct CharacterRole {
   virtual ~CharacterRole() = default;
 };
 
+// A character that level generation strengthens (or weakens) with a power value; the power it
+// spent.
+struct ImprovableRole {
+  virtual ~ImprovableRole() = default;
+  virtual int Improve(int stagePower) = 0;
+};
+
 // A character larger than one square that walks through what it can destroy.
 struct EnormousRole {
   virtual ~EnormousRole() = default;

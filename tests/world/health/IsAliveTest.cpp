@@ -6,7 +6,6 @@
 #include "world/core/IntObject.h"
 #include "world/health/KillerArgument.h"
 #include "world/health/HealthFixture.h"
-#include "world/level/Boss.h"
 
 using namespace world;
 using namespace healthtest;
@@ -14,6 +13,11 @@ using namespace healthtest;
 namespace {
 
 struct HeroMark : GameComponent {
+  bool OnEvent(const std::string&, EventArgs*) override { return false; }
+};
+
+// Stands for the boss component, which the health keeper knows by its class name.
+struct BossMark : GameComponent {
   bool OnEvent(const std::string&, EventArgs*) override { return false; }
 };
 
@@ -43,7 +47,7 @@ class IsAliveTest : public HealthTest {
  protected:
   void SetUp() override {
     engine::ComponentRegistry::instance().add<HeroMark>("Hero");
-    engine::ComponentRegistry::instance().add<world::Boss>("Boss");
+    engine::ComponentRegistry::instance().add<BossMark>("Boss");
   }
   // Collects the (health, maximum) pairs of every "HealthPointsChange" into changes_.
   void WatchHealthChanges(Body& body) {
@@ -260,7 +264,7 @@ TEST_F(IsAliveTest, AddingToTheMaximumKeepsTheHealthInProportion) {
                                          {3, 2, 2, false, 5, 3},  // 2 / 3 x 5 = 3.33
                                          {0, 3, 5, false, 5, 5}}) {  // not placed yet: no division by 0
     Body target = MakeBody("target", 3, /*withHealth=*/false);
-    if (c.boss) target.object->addComponent<world::Boss>();
+    if (c.boss) target.object->addComponent<BossMark>();
     auto* alive = target.object->addComponent<IsAlive>();
     alive->realHealthPointsMax = c.base;
     alive->healthPoints = c.health;
