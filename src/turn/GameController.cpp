@@ -351,6 +351,7 @@ engine::Routine GameController::PostActionRoutine(int epochAtAction) {
 
 void GameController::EndHeroTurn() {
   isHeroTurn = false;
+  computerTurnUnderWay = true;
   if (hero) hero->FireEvent("TurnEnd");
   startRoutine(EndTurnRoutine());
 }
@@ -369,6 +370,7 @@ void GameController::IATurn() {
 }
 
 void GameController::EndIATurn() {
+  computerTurnUnderWay = false;
   OnEndIATurn.raise();
   NewTurn();
 }

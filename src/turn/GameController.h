@@ -110,6 +110,7 @@ class GameController : public engine::Component,
   // --- what the characters ask of the run
   bool ControllerExists() override { return true; }
   bool StormIsVisible() override;
+  bool ComputerTurnUnderWay() const override { return computerTurnUnderWay; }
   void AddRunicPoints(int points) override;
   void CreatureDestroyed() override;
   void DisplayTutorial(const std::string& id) override;
@@ -169,6 +170,8 @@ class GameController : public engine::Component,
   bool isHeroTurn = false;
   bool levelLocked = false;
   bool gameOver = false;
+  // From the hero's turn end to the computer turn's end, waits included.
+  bool computerTurnUnderWay = false;
   SquareSelection* squareSelector = nullptr;
   int diamondsPicked = 0;
   float aspect = 540.0f / 960.0f;

@@ -33,6 +33,8 @@ class TurnContext {
   virtual void ReviveScreen(const world::EntitySimpleStruct&) {}
   virtual void GameOver(const world::EntitySimpleStruct&) {}
   virtual bool StormIsVisible() { return false; }
+  // The hero's turn has ended and the computer turn that follows has not yet handed back.
+  virtual bool ComputerTurnUnderWay() const { return false; }
   // The hero is dead and the run is over.
   virtual bool IsGameOver() const { return false; }
 

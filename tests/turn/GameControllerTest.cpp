@@ -890,6 +890,36 @@ TEST_F(GameControllerTest, AReviveAcceptedWhileTheKillingComputerTurnStillPlaysS
   EXPECT_EQ(HeroPoints()->ActionPoints(), 3) << "the points gained before the computer turn, no more";
 }
 
+TEST_F(GameControllerTest, AReviveAcceptedWhileTheHerosEndOfTurnWaitIsPendingStartsOneHeroTurn) {
+  Start();
+  world::InGameEntity* trap = Computer("test_Trap");
+  RecordScreens([this] { game->AcceptRevive(); });
+  draws.scripted = {0};
+  bool struck = false;
+  heroScript->on["TurnEnd"] = [&](world::EventArgs*) {
+    if (!struck) Hit(trap, hero, 100);
+    struck = true;
+    return false;
+  };
+  // The trap stays busy from the death on, so the end of the hero's turn still waits.
+  heroScript->on["Death"] = [this, trap](world::EventArgs*) {
+    journal.push_back("-- death");
+    trap->SetIsAnimated(true);
+    return false;
+  };
+  game->HeroUseAction(3);
+  ASSERT_TRUE(driver.runUntil([this] { return reviveShown > 0; }, kBound, "the revive screen"));
+  EXPECT_TRUE(hero->object()->activeSelf());
+  EXPECT_EQ(SinceTheDeath(kContinuations), Journal{}) << "the end of the hero's turn is still pending";
+
+  trap->SetIsAnimated(false);
+  ASSERT_TRUE(driver.runUntil([this] { return game->HeroCanPlay(); }, kBound, "the hero's turn after the revive"));
+  driver.runFor(1);
+  EXPECT_EQ(SinceTheDeath(kContinuations),
+            (Journal{"game:OnIATurn", "hero:TurnStart", "hero:ActionStart", "game:OnHeroTurnStart"}));
+  EXPECT_EQ(HeroPoints()->ActionPoints(), 3);
+}
+
 TEST_F(GameControllerTest, ADeathDuringTheHeroActionThenARevivedHeroGoesOnExactlyOnce) {
   const struct {
     int pointsBefore;

@@ -179,9 +179,10 @@ void Hero::Revive() {
   if (auto* alive = object()->getComponent<world::IsAlive>())
     alive->RestoreHealthPoints(std::max(1, alive->HealthMax() / 2));
   world::GameData::reviveMenuIsOpen = false;
-  // A computer turn still playing starts the hero's turn when it ends; starting one now as
-  // well would give him two.
-  bool computerTurnPlaying = CharactersManager::instance && CharactersManager::instance->IsPlayingTurn();
+  // A computer turn still to come or still playing starts the hero's turn when it ends;
+  // starting one now as well would give him two.
+  bool computerTurnPlaying = (CharactersManager::instance && CharactersManager::instance->IsPlayingTurn()) ||
+                             TurnContext::instance().ComputerTurnUnderWay();
   if (!computerTurnPlaying) {
     TurnContext::instance().SetIsHeroTurn(true);
     TurnContext::instance().NewTurn();
