@@ -3,6 +3,8 @@
 #include "loot/LootCollector.h"
 #include "loot/LootNotEquippable.h"
 #include "loot/LootScreens.h"
+#include "loot/LuckyCharm.h"
+#include "loot/OffHandItem.h"
 #include "loot/Ring.h"
 #include "loot/Rune.h"
 #include "loot/Upgradable.h"
@@ -102,6 +104,22 @@ TEST_F(HeroLootChoiceTest, AFullCarrierMakesRoomByThrowingWhatBlocksIt) {
   EXPECT_EQ(blocker->Owner(), nullptr);
   EXPECT_EQ(rings->Loots(), std::vector<loot::Loot*>{ring});
   EXPECT_TRUE(screens.empty());
+}
+
+TEST_F(HeroLootChoiceTest, BlockersThatAreOffHandItemsOrLuckyCharmsAreThrownByTheirOwnCarriers) {
+  auto* offHand = Give<loot::OffHandItemCarrier>(hero);
+  auto* charms = Give<loot::LuckyCharmCarrier>(hero);
+  loot::OffHandItem* shield = Make<loot::OffHandItem>("base_Shield");
+  shield->object()->addComponent<loot::LootNotEquippable>()->type = "Ring";
+  offHand->PickUpLoot(shield);
+  loot::LuckyCharm* clover = Make<loot::LuckyCharm>("base_Clover");
+  clover->object()->addComponent<loot::LootNotEquippable>()->type = "Ring";
+  charms->PickUpLoot(clover);
+  loot::Ring* ring = Lying<loot::Ring>("base_Ring", 1, 1);
+  Press(ring);
+  EXPECT_EQ(shield->Owner(), nullptr);
+  EXPECT_EQ(clover->Owner(), nullptr);
+  EXPECT_EQ(rings->Loots(), std::vector<loot::Loot*>{ring});
 }
 
 TEST_F(HeroLootChoiceTest, AFullCarrierWithNothingToThrowSaysSo) {
