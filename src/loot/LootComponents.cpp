@@ -56,6 +56,9 @@
 #include "loot/modifiers/SpellCostModifier.h"
 #include "loot/modifiers/WeaponAccuracyDecreaser.h"
 #include "loot/modifiers/WeaponAccuracyIncreaser.h"
+#include "loot/selection/LineSelector.h"
+#include "loot/selection/RandomCharacterSquareSelector.h"
+#include "loot/selection/UniqueSquareSelector.h"
 #include "loot/weapons/AdjacentEffectRange.h"
 #include "loot/weapons/ThrowableWeapon.h"
 #include "turn/GameController.h"
@@ -88,6 +91,10 @@ void registerLootComponents() {
   registry.add<SpecialDescription>("SpecialDescription");
   registry.add<AdjacentEffectRange>("AdjacentEffectRange");
   registry.add<ThrowableWeapon>("ThrowableWeapon");
+  // aimed actions
+  registry.add<UniqueSquareSelector>("UniqueSquareSelector");
+  registry.add<LineSelector>("LineSelector");
+  registry.add<RandomCharacterSquareSelector>("RandomCharacterSquareSelector");
   registry.add<DropSpecialSound>("DropSpecialSound");
   registry.add<PickupSpecialSound>("PickupSpecialSound");
   // droppers

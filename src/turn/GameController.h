@@ -72,15 +72,15 @@ class GameController : public engine::Component,
   bool IsHeroTurn() const { return isHeroTurn; }
   void SetIsHeroTurn(bool value) override { isHeroTurn = value; }
   bool LevelLocked() const { return levelLocked; }
-  SquareSelection* SquareSelector() const { return squareSelector; }
+  SquareSelection* SquareSelector() const override { return squareSelector; }
   // The selector clears itself when its action ends or is cancelled.
-  void SetSquareSelector(SquareSelection* selector) { squareSelector = selector; }
+  void SetSquareSelector(SquareSelection* selector) override { squareSelector = selector; }
   void PickDiamonds(int n) { diamondsPicked += n; }
   float Aspect() const { return aspect; }
 
   // --- the turn loop
   bool HeroCanPlay();
-  void HeroUseAction(int ap);
+  void HeroUseAction(int ap) override;
   void NewTurn() override;
   void UnlockLevel() override;
   void EndIATurn() override;

@@ -11,6 +11,8 @@ struct EntitySimpleStruct;
 
 namespace turn {
 
+class SquareSelection;
+
 // What the characters ask of the run around them: the game controller's turn calls and its
 // storm, the rune points, the games service and the tutorial prompts. The controller installs
 // the real one; tests install a fake. This base has no controller and no storm and counts no
@@ -37,6 +39,11 @@ class TurnContext {
   virtual bool ComputerTurnUnderWay() const { return false; }
   // The hero is dead and the run is over.
   virtual bool IsGameOver() const { return false; }
+  // The hero spends action points on an action that is not a move.
+  virtual void HeroUseAction(int) {}
+  // The aimed action taking the board's touches, if any.
+  virtual SquareSelection* SquareSelector() const { return nullptr; }
+  virtual void SetSquareSelector(SquareSelection*) {}
 
   // --- rewards and services
   virtual void AddRunicPoints(int) {}

@@ -91,6 +91,10 @@ struct FakeTurnContext : turn::TurnContext {
   void AddRunicPoints(int n) override { calls.push_back("RunicPoints " + std::to_string(n)); }
   void CreatureDestroyed() override { calls.push_back("CreatureDestroyed"); }
   void DisplayTutorial(const std::string& id) override { calls.push_back("Tutorial " + id); }
+  void HeroUseAction(int ap) override { calls.push_back("HeroUseAction " + std::to_string(ap)); }
+  turn::SquareSelection* selector = nullptr;
+  turn::SquareSelection* SquareSelector() const override { return selector; }
+  void SetSquareSelector(turn::SquareSelection* s) override { selector = s; }
 };
 
 class TurnTest : public ::testing::Test {

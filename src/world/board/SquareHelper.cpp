@@ -58,7 +58,9 @@ std::vector<Square*> SquareHelper::SquaresBetween(Square* origin, Square* target
   const Direction d = WhereIs(origin, target);
   std::vector<Square*> squares;
   Square* current = origin;
-  while (current && current != target) {
+  // A straight run never takes more steps than the board has columns and rows.
+  const int maxSteps = origin->Grid() ? origin->Grid()->Cols() + origin->Grid()->Rows() : 0;
+  while (current && current != target && static_cast<int>(squares.size()) <= maxSteps) {
     squares.push_back(current);
     switch (d) {
       case Direction::NORTH: current = current->SquareAbove(); break;
@@ -68,6 +70,8 @@ std::vector<Square*> SquareHelper::SquaresBetween(Square* origin, Square* target
       default: current = nullptr; break;  // off the row and the column: nothing between
     }
   }
+  // Off the row and the column, or on another board: no run, nothing between.
+  if (current != target) return {origin, target};
   squares.push_back(target);
   return squares;
 }

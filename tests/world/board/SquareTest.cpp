@@ -182,6 +182,9 @@ TEST_F(SquareTest, SquaresBetweenEndsEvenOffTheRowAndColumn) {
   EXPECT_EQ(coords(SquareHelper::SquaresBetween(grid->Square(1, 2), grid->Square(1, 2))), (Coords{{1, 2}}));
   EXPECT_EQ(coords(SquareHelper::SquaresBetween(grid->Square(1, 5), grid->Square(3, 2))), (Coords{{1, 5}, {3, 2}}))
       << "a diagonal target has nothing between";
+  auto* other = board();
+  EXPECT_EQ(coords(SquareHelper::SquaresBetween(grid->Square(1, 5), other->Square(1, 2))), (Coords{{1, 5}, {1, 2}}))
+      << "a square of another board is never reached: the walk ends at the edge";
 }
 
 TEST_F(SquareTest, FurthestSquareTakesTheFirstOnATie) {
