@@ -38,6 +38,9 @@
 #include "loot/carriers/ItemCarrier.h"
 #include "loot/carriers/RingCarrier.h"
 #include "loot/carriers/SpellCarrier.h"
+#include "loot/costs/UseActionPoints.h"
+#include "loot/costs/UseItem.h"
+#include "loot/costs/UseMana.h"
 #include "loot/modifiers/ActionPointsPerTurnIncreaser.h"
 #include "loot/modifiers/ActiveNearElements.h"
 #include "loot/modifiers/AttackBonus.h"
@@ -59,6 +62,8 @@
 #include "loot/selection/LineSelector.h"
 #include "loot/selection/RandomCharacterSquareSelector.h"
 #include "loot/selection/UniqueSquareSelector.h"
+#include "loot/spells/SpellCaster.h"
+#include "loot/weapons/AddSpecialAction.h"
 #include "loot/weapons/AdjacentEffectRange.h"
 #include "loot/weapons/ThrowableWeapon.h"
 #include "turn/GameController.h"
@@ -95,6 +100,12 @@ void registerLootComponents() {
   registry.add<UniqueSquareSelector>("UniqueSquareSelector");
   registry.add<LineSelector>("LineSelector");
   registry.add<RandomCharacterSquareSelector>("RandomCharacterSquareSelector");
+  registry.add<AddSpecialAction>("AddSpecialAction");
+  // costs and mana
+  registry.add<SpellCaster>("SpellCaster");
+  registry.add<UseActionPoints>("UseActionPoints");
+  registry.add<UseItem>("UseItem");
+  registry.add<UseMana>("UseMana");
   registry.add<DropSpecialSound>("DropSpecialSound");
   registry.add<PickupSpecialSound>("PickupSpecialSound");
   // droppers

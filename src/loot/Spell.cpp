@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/core/IntObject.h"
 
@@ -15,7 +16,10 @@ int Spell::ManaCost() const {
 std::string Spell::RunicUpgradeDescription() { return std::to_string(std::max(1, ManaCost() - 1)); }
 
 bool Spell::Handle(const std::string& eventId, world::EventArgs*) {
-  if (eventId == "RunicUpgrade") manaCost = std::max(1, manaCost - 1);
+  if (eventId != "RunicUpgrade") return false;
+  manaCost = std::max(1, manaCost - 1);
+  // The hero's spell button shows the new cost.
+  if (Owner() && Owner() == world::GameContext::instance().Hero()) Owner()->FireEvent("UpdateUI");
   return false;
 }
 
