@@ -59,6 +59,7 @@
 #include "loot/modifiers/SpellCostModifier.h"
 #include "loot/modifiers/WeaponAccuracyDecreaser.h"
 #include "loot/modifiers/WeaponAccuracyIncreaser.h"
+#include "loot/projectiles/ProjectileSender.h"
 #include "loot/selection/LineSelector.h"
 #include "loot/selection/RandomCharacterSquareSelector.h"
 #include "loot/selection/UniqueSquareSelector.h"
@@ -101,6 +102,7 @@ void registerLootComponents() {
   registry.add<LineSelector>("LineSelector");
   registry.add<RandomCharacterSquareSelector>("RandomCharacterSquareSelector");
   registry.add<AddSpecialAction>("AddSpecialAction");
+  registry.add<ProjectileSender>("ProjectileSender");
   // costs and mana
   registry.add<SpellCaster>("SpellCaster");
   registry.add<UseActionPoints>("UseActionPoints");
