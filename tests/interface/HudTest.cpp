@@ -25,6 +25,7 @@
 #include "loot/Loot.h"
 #include "loot/LootScreens.h"
 #include "loot/carriers/SpellCarrier.h"
+#include "loot/spells/SpellCaster.h"
 #include "turn/characters/Hero.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/HeroLootHooks.h"
@@ -301,6 +302,7 @@ TEST_F(HudTest, TheSpellButtonShowsTheOneSpellAndItsCostAndTwoSpellsLeaveItToThe
   auto spark = engine::Resources::loadTemplate("Base/Loots/base_SparkSpell");
   ASSERT_TRUE(spark);
   spells->PickUpLoot(loot::LootOf(spark->instantiate()));
+  game->Hero()->object()->getComponent<loot::SpellCaster>()->mana = 0;
   hud->UpdateSpellButton();
   EXPECT_EQ(Hud("Powers/Spell/Icon")->getComponent<engine::ui::Image>()->sprite, "base_SparkSpell");
   EXPECT_TRUE(Shown("Powers/Spell/ManaCost"));
