@@ -5,7 +5,6 @@
 #include "loot/LootScreens.h"
 #include "loot/Weapon.h"
 #include "loot/selection/SquareSelector.h"
-#include "turn/GameController.h"
 #include "turn/characters/Hero.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
@@ -18,22 +17,15 @@ std::string AddSpecialAction::ButtonTag() const {
 }
 
 void AddSpecialAction::onEnable() {
-  connections_.clear();
-  lootConnections_.clear();
-  connections_.emplace_back(turn::GameController::OnHeroTurnStart, [this] { Refresh(); });
-  connections_.emplace_back(turn::GameController::OnHeroActionStart, [this] { Refresh(); });
-  connections_.emplace_back(turn::Hero::OnTurnEnd, [this] { Remove(); });
-  connections_.emplace_back(turn::Hero::OnReplaceLoot, [this] { Remove(); });
-  lootConnections_.emplace_back(turn::Hero::OnPickUpLoot, [this](world::LootRole*) { Refresh(); });
-  lootConnections_.emplace_back(turn::Hero::OnUnequipLoot, [this](world::LootRole*) { Refresh(); });
-  lootConnections_.emplace_back(turn::Hero::OnBeforeUnequipLoot, [this](world::LootRole* loot) {
-    if (loot == static_cast<world::LootRole*>(LootOf(object()))) Remove();
-  });
+  follower_.Follow([this] { Refresh(); }, [this] { Remove(); });
+  unequip_ = {turn::Hero::OnBeforeUnequipLoot, [this](world::LootRole* loot) {
+                if (loot == static_cast<world::LootRole*>(LootOf(object()))) Remove();
+              }};
 }
 
 void AddSpecialAction::onDisable() {
-  connections_.clear();
-  lootConnections_.clear();
+  follower_.Stop();
+  unequip_.reset();
 }
 
 void AddSpecialAction::Remove() {

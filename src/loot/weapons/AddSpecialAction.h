@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Signal.h"
+#include "loot/HeroButtonFollower.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -36,8 +36,8 @@ class AddSpecialAction : public world::GameComponent {
 
  private:
   bool Usable() const;
-  std::vector<engine::ScopedConnection<>> connections_;
-  std::vector<engine::ScopedConnection<world::LootRole*>> lootConnections_;
+  HeroButtonFollower follower_;
+  engine::ScopedConnection<world::LootRole*> unequip_;
 };
 
 }  // namespace loot

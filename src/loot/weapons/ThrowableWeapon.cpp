@@ -169,21 +169,9 @@ void ThrowableWeapon::ProposeThrowAt(turn::WeightedActionList& proposals, world:
 
 // --- the hero's throw button
 
-void ThrowableWeapon::onEnable() {
-  connections_.clear();
-  lootConnections_.clear();
-  connections_.emplace_back(turn::GameController::OnHeroTurnStart, [this] { RefreshButton(); });
-  connections_.emplace_back(turn::GameController::OnHeroActionStart, [this] { RefreshButton(); });
-  connections_.emplace_back(turn::Hero::OnTurnEnd, [this] { RemoveButton(); });
-  connections_.emplace_back(turn::Hero::OnReplaceLoot, [this] { RemoveButton(); });
-  lootConnections_.emplace_back(turn::Hero::OnPickUpLoot, [this](world::LootRole*) { RefreshButton(); });
-  lootConnections_.emplace_back(turn::Hero::OnUnequipLoot, [this](world::LootRole*) { RefreshButton(); });
-}
+void ThrowableWeapon::onEnable() { follower_.Follow([this] { RefreshButton(); }, [this] { RemoveButton(); }); }
 
-void ThrowableWeapon::onDisable() {
-  connections_.clear();
-  lootConnections_.clear();
-}
+void ThrowableWeapon::onDisable() { follower_.Stop(); }
 
 void ThrowableWeapon::RemoveButton() {
   if (LootScreens::RemoveSecondTrayAction) LootScreens::RemoveSecondTrayAction(ButtonTag());

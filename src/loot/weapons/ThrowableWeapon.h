@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Signal.h"
 #include "engine/SoundLibrary.h"
+#include "loot/HeroButtonFollower.h"
 #include "world/core/GameComponent.h"
 
 namespace world {
@@ -65,8 +66,7 @@ class ThrowableWeapon : public world::GameComponent {
   void RemoveButton();
 
   engine::Handle<world::Square> targetAction_;
-  std::vector<engine::ScopedConnection<>> connections_;
-  std::vector<engine::ScopedConnection<world::LootRole*>> lootConnections_;
+  HeroButtonFollower follower_;
   friend class WeaponFlight;
   // Flights started so far: a reflection that started none leaves the throw to land.
   int flightsStarted_ = 0;
