@@ -6,6 +6,7 @@
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
 #include "effects/states/StateComponents.h"
+#include "effects/vital/VitalComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "loot/LootComponents.h"
 
@@ -20,6 +21,7 @@ void registerEffectComponents() {
   registry.add<StopTriggerEffectWhenOnlyCharacter>("StopTriggerEffectWhenOnlyCharacter");
   registry.add<InteractOnlyIfEnemyAdjacent>("InteractOnlyIfEnemyAdjacent");
   registerCombatComponents();
+  registerVitalComponents();
 }
 
 }  // namespace effects

@@ -28,11 +28,18 @@ world::InGameEntity* EffectRules::OwnerOrSelf(const engine::Object& object) { re
 
 int EffectRules::FireUpwards(engine::Object& object, const std::string& eventId, world::EventArgs* args) {
   int answered = 0;
+  for (world::Entity* entity : EntitiesUpwards(object))
+    if (entity->DispatchEvent(eventId, args)) ++answered;
+  return answered;
+}
+
+std::vector<world::Entity*> EffectRules::EntitiesUpwards(engine::Object& object) {
+  std::vector<world::Entity*> entities;
   for (engine::Object* o = &object; o; o = o->parent()) {
     if (!o->activeInHierarchy()) continue;
-    if (auto* entity = o->getComponent<world::Entity>(); entity && entity->DispatchEvent(eventId, args)) ++answered;
+    if (auto* entity = o->getComponent<world::Entity>()) entities.push_back(entity);
   }
-  return answered;
+  return entities;
 }
 
 bool EffectRules::Chance(int percent) { return engine::Random::shared().range(0, 100) < percent; }

@@ -13,6 +13,7 @@ namespace turn {
 class WeightedActionList;
 }
 namespace world {
+class Entity;
 class InGameEntity;
 class Square;
 }  // namespace world
@@ -30,6 +31,8 @@ class EffectRules {
   // Fires the event on the entity of the object and of each active object above it; the
   // number of entities that answered (none stops the others).
   static int FireUpwards(engine::Object& object, const std::string& eventId, world::EventArgs* args);
+  // The entities of the object and of each active object above it, nearest first.
+  static std::vector<world::Entity*> EntitiesUpwards(engine::Object& object);
 
   // A draw from 0 to 99 below percent: 100 always succeeds, 0 never.
   static bool Chance(int percent);
