@@ -5,6 +5,7 @@
 #include "effects/core/RandomEffect.h"
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
+#include "effects/elements/ElementComponents.h"
 #include "effects/states/StateComponents.h"
 #include "effects/vital/VitalComponents.h"
 #include "engine/ComponentRegistry.h"
@@ -22,6 +23,7 @@ void registerEffectComponents() {
   registry.add<InteractOnlyIfEnemyAdjacent>("InteractOnlyIfEnemyAdjacent");
   registerCombatComponents();
   registerVitalComponents();
+  registerElementComponents();
 }
 
 }  // namespace effects

@@ -6,7 +6,8 @@
 namespace effects {
 
 // Marks a board object that fire can catch. Its resistance is worn down while it burns; the
-// flames sit at the fire position, relative to the object.
+// flames sit at the fire position, relative to the object. A touch asks the actor to set it
+// alight, and a fire blow asks the blow's source: their igniting tools decide.
 class InflammableElement : public world::GameComponent {
  public:
   int fireResistance = 30;
@@ -16,13 +17,15 @@ class InflammableElement : public world::GameComponent {
   void SetFireResistance(int value) { fireResistance = value; }
   engine::Vec2 FirePosition() const { return firePosition; }
 
-  // Only a marker so far: touches and fire blows ask for the igniting tools, not built yet.
-  bool OnEvent(const std::string&, world::EventArgs*) override { return false; }
+  bool OnEvent(const std::string& eventId, world::EventArgs* args) override;
 
   static void describeFields(engine::Fields<InflammableElement>& f) {
     f.add("fireResistance", &InflammableElement::fireResistance)
         .add("firePosition", &InflammableElement::firePosition);
   }
+
+ private:
+  bool FireBlow(world::EventArgs* args);
 };
 
 }  // namespace effects

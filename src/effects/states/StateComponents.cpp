@@ -3,8 +3,6 @@
 #include "effects/combat/Poison.h"
 #include "effects/combat/PoisonousFood.h"
 #include "effects/combat/Rage.h"
-#include "effects/elements/DestroyableElement.h"
-#include "effects/elements/InflammableElement.h"
 #include "effects/states/BurnState.h"
 #include "effects/states/PoisonState.h"
 #include "effects/states/RageState.h"
@@ -20,8 +18,6 @@ void registerStateComponents() {
   registry.add<Poison>("Poison");
   registry.add<PoisonousFood>("PoisonousFood");
   registry.add<Rage>("Rage");
-  registry.add<InflammableElement>("InflammableElement");
-  registry.add<DestroyableElement>("DestroyableElement");
 }
 
 }  // namespace effects

@@ -1,0 +1,33 @@
+#include "effects/elements/ElementComponents.h"
+
+#include "effects/elements/BreakableElement.h"
+#include "effects/elements/Crush.h"
+#include "effects/elements/CrushableElement.h"
+#include "effects/elements/Cut.h"
+#include "effects/elements/CuttableElement.h"
+#include "effects/elements/DestroyableElement.h"
+#include "effects/elements/InflammableElement.h"
+#include "effects/elements/LockedElement.h"
+#include "effects/elements/Mow.h"
+#include "effects/elements/MowableElement.h"
+#include "effects/elements/Unlock.h"
+#include "engine/ComponentRegistry.h"
+
+namespace effects {
+
+void registerElementComponents() {
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<BreakableElement>("BreakableElement");
+  registry.add<CrushableElement>("CrushableElement");
+  registry.add<CuttableElement>("CuttableElement");
+  registry.add<MowableElement>("MowableElement");
+  registry.add<InflammableElement>("InflammableElement");
+  registry.add<LockedElement>("LockedElement");
+  registry.add<DestroyableElement>("DestroyableElement");
+  registry.add<Crush>("Crush");
+  registry.add<Cut>("Cut");
+  registry.add<Mow>("Mow");
+  registry.add<Unlock>("Unlock");
+}
+
+}  // namespace effects
