@@ -25,7 +25,7 @@
 #include "loot/modifiers/WeaponAccuracyIncreaser.h"
 #include "world/health/DamageObject.h"
 #include "world/health/IsAlive.h"
-#include "world/level/Boss.h"
+#include "turn/characters/Boss.h"
 
 #include "LootFixture.h"
 
@@ -224,7 +224,7 @@ TEST_F(StatModifiersTest, AttackBonusesAddToTheBlowsTheirRuleAccepts) {
   world::InGameEntity* plain = WalkerAt("plain", 2, 1);
   plain->object()->addComponent<world::IsAlive>();
   world::InGameEntity* boss = WalkerAt("boss", 1, 2);
-  boss->object()->addComponent<world::Boss>();
+  boss->object()->addComponent<turn::Boss>();
 
   auto* sharp = OnRing<loot::AttackBonus>();
   EXPECT_EQ(Bonus(sharp, 2, attacker, plain).amount, 3) << "no conditions: every blow";
