@@ -25,10 +25,8 @@ bool IncreaseHealthMax::UseItem() { return Increase(); }
 bool IncreaseHealthMax::DefaultEffect(world::EventArgs*) { return Increase(); }
 
 bool IncreaseHealthMax::Increase() {
-  if (VitalRules::FireUpwards(*object(), "IncreaseHealthMax", value, "") == 0) return false;
+  if (!VitalRules::FireUpwardsAndPay(*this, "IncreaseHealthMax", value, "")) return false;
   VitalRules::PlayAboveOwner(*object(), "HealthMaxIncrease");
-  CheckItem();
-  CheckSpell();
   return true;
 }
 

@@ -23,10 +23,7 @@ bool RestoreHealth::UseItem() { return Heal(); }
 bool RestoreHealth::SpellEffect() { return Heal(); }
 
 bool RestoreHealth::Heal() {
-  if (VitalRules::FireUpwards(*object(), "RestoreHealth", value, particlesPrefab) == 0) return false;
-  CheckItem();
-  CheckSpell();
-  return true;
+  return VitalRules::FireUpwardsAndPay(*this, "RestoreHealth", value, particlesPrefab);
 }
 
 bool RestoreHealth::DefenseAction(turn::WeightedActionList* list) { return Propose(list); }

@@ -21,10 +21,7 @@ bool RestoreHealthPoints::OnNewLevel() { return Heal(); }
 bool RestoreHealthPoints::DefaultEffect(world::EventArgs*) { return Heal(); }
 
 bool RestoreHealthPoints::Heal() {
-  if (VitalRules::FireUpwards(*object(), "RestoreHealthPoints", value, particlesPrefab) == 0) return false;
-  CheckItem();
-  CheckSpell();
-  return true;
+  return VitalRules::FireUpwardsAndPay(*this, "RestoreHealthPoints", value, particlesPrefab);
 }
 
 bool RestoreHealthPoints::DefenseAction(turn::WeightedActionList* list) { return Propose(list); }

@@ -1,5 +1,6 @@
 #include "effects/vital/VitalRules.h"
 
+#include "effects/core/Effect.h"
 #include "effects/core/EffectRules.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -26,6 +27,14 @@ int VitalRules::FireUpwards(engine::Object& object, const std::string& eventId, 
   const int answered = EffectRules::FireUpwards(object, eventId, &args);
   for (int i = 0; i < answered; ++i) Emit(particlesPrefab, object);
   return answered;
+}
+
+bool VitalRules::FireUpwardsAndPay(Effect& effect, const std::string& eventId, int value,
+                                   const std::string& particlesPrefab) {
+  if (FireUpwards(*effect.object(), eventId, value, particlesPrefab) == 0) return false;
+  effect.CheckItem();
+  effect.CheckSpell();
+  return true;
 }
 
 void VitalRules::Emit(const std::string& prefab, engine::Object& at, float height) {

@@ -14,6 +14,8 @@ class InGameEntity;
 
 namespace effects {
 
+class Effect;
+
 // What the vital effects share: handing a number upwards, the little shows that follow, and
 // the proposals of a computer character that heals when it misses health.
 class VitalRules {
@@ -22,6 +24,10 @@ class VitalRules {
   // object's position for each entity that answered. The number of answers.
   static int FireUpwards(engine::Object& object, const std::string& eventId, int value,
                          const std::string& particlesPrefab);
+
+  // The same; when any answered, the effect's item is used up and its spell paid.
+  static bool FireUpwardsAndPay(Effect& effect, const std::string& eventId, int value,
+                                const std::string& particlesPrefab);
 
   // A copy of the template at the position, under nothing; nothing for no template.
   static void Emit(const std::string& prefab, engine::Object& at, float height = 0);
