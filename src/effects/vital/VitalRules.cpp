@@ -10,6 +10,7 @@
 #include "world/board/InGameEntity.h"
 #include "world/health/IsAlive.h"
 #include "world/registry/AnimatedPrefabManager.h"
+#include "world/registry/ParticlesHelper.h"
 
 namespace effects {
 
@@ -39,7 +40,8 @@ bool VitalRules::FireUpwardsAndPay(Effect& effect, const std::string& eventId, i
 
 void VitalRules::Emit(const std::string& prefab, engine::Object& at, float height) {
   if (prefab.empty()) return;
-  if (auto made = engine::Resources::loadTemplate(prefab)) made->instantiate()->setWorldPosition(Above(at, height));
+  if (auto made = engine::Resources::loadTemplate(prefab))
+    world::ParticlesHelper::MoveTo(*made->instantiate(), Above(at, height));
 }
 
 void VitalRules::PlayAboveOwner(engine::Object& object, const std::string& animationId) {

@@ -8,6 +8,7 @@
 #include "world/board/Square.h"
 #include "world/registry/BoardVisibility.h"
 #include "world/registry/ConfiguredList.h"
+#include "world/registry/ParticlesHelper.h"
 
 namespace world {
 
@@ -26,7 +27,7 @@ engine::Object* AnimatedPrefabManager::PlayAnimation(const std::string& id, engi
   TemplatePtr prefab = registered(id);
   if (!prefab || !IsOnHeroBoard(square)) return nullptr;
   engine::Object* copy = create(prefab, nullptr);
-  copy->setWorldPosition(position);
+  ParticlesHelper::MoveTo(*copy, position);
   return copy;
 }
 
@@ -35,7 +36,7 @@ engine::Object* AnimatedPrefabManager::PlayAnimation(const std::string& id, engi
   TemplatePtr prefab = registered(id);
   if (!prefab || (check && !StandsOnHeroBoard(parent))) return nullptr;
   engine::Object* copy = create(prefab, parent);
-  copy->setWorldPosition(position);
+  ParticlesHelper::MoveTo(*copy, position);
   return copy;
 }
 
@@ -43,7 +44,7 @@ engine::Object* AnimatedPrefabManager::PlayAnimatedGameObject(const TemplatePtr&
                                                               engine::Object* parent) {
   if (!prefab || !StandsOnHeroBoard(parent)) return nullptr;
   engine::Object* copy = create(prefab, parent);
-  copy->setWorldPosition(position);
+  ParticlesHelper::MoveTo(*copy, position);
   return copy;
 }
 
@@ -51,7 +52,7 @@ engine::Object* AnimatedPrefabManager::PlayAnimatedGameObject(const TemplatePtr&
                                                               Square* square) {
   if (!prefab || !IsOnHeroBoard(square)) return nullptr;
   engine::Object* copy = create(prefab, nullptr);
-  copy->setWorldPosition(position);
+  ParticlesHelper::MoveTo(*copy, position);
   return copy;
 }
 

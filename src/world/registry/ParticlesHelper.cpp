@@ -1,6 +1,7 @@
 #include "world/registry/ParticlesHelper.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ParticleSystem.h"
 
 namespace world {
 
@@ -27,6 +28,15 @@ void ParticlesHelper::EmitThenHideParticles(engine::Object* particles, engine::O
   if (!particles) return;
   placeUnder(*particles, parent);
   attach(*particles, "AutoHideParticles");
+}
+
+void ParticlesHelper::MoveTo(engine::Object& copy, engine::Vec3 worldPosition) {
+  copy.setWorldPosition(worldPosition);
+  for (auto* particles : copy.getComponentsInChildren<engine::ParticleSystem>()) {
+    if (!particles->playOnAwake || !particles->isPlaying()) continue;
+    particles->clear();
+    particles->play();
+  }
 }
 
 void ParticlesHelper::placeUnder(engine::Object& particles, engine::Object* parent) {

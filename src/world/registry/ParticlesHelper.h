@@ -12,6 +12,8 @@ class ParticlesHelper {
   static void EmitParticles(engine::Object* particles, engine::Vec3 worldPosition);
   static void EmitParticles(engine::Object* particles, engine::Object* parent);
   static void EmitThenHideParticles(engine::Object* particles, engine::Object* parent);
+  // A new copy burst where it was made, before it was moved: its particles start again here.
+  static void MoveTo(engine::Object& copy, engine::Vec3 worldPosition);
 
  private:
   static void placeUnder(engine::Object& particles, engine::Object* parent);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Runtime.h"
 #include "world/registry/ParticlesHelper.h"
 
@@ -54,6 +56,19 @@ TEST_F(ParticlesHelperTest, ReEmittingHiddenParticlesKeepsOneHider) {
   EXPECT_TRUE(particles->activeSelf());
   EXPECT_EQ(particles->getComponents<FakeAutoHide>().size(), 1u);
   EXPECT_FALSE(particles->getComponent<FakeAutoDestroy>());
+}
+
+TEST_F(ParticlesHelperTest, AFreshCopyMovedAwayBurstsWhereItWasMovedTo) {
+  Object* copy = Object::create("Heal");
+  copy->addComponent<engine::ParticleSystem>()->burstCount = 4;
+  ParticlesHelper::MoveTo(*copy, engine::Vec3{3, -1, 0});
+  engine::DrawList drawn;
+  copy->getComponent<engine::ParticleSystem>()->collect(drawn);
+  ASSERT_EQ(drawn.size(), 4u) << "the burst made at the origin is gone";
+  for (const engine::DrawItem& item : drawn.items()) {
+    EXPECT_NEAR(item.center.x, 3, 0.01);
+    EXPECT_NEAR(item.center.y, -1, 0.01);
+  }
 }
 
 }  // namespace
