@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "loot/Loot.h"
+#include "loot/spells/SpellCaster.h"
 #include "world/RandomHelper.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/IsAlive.h"
@@ -68,10 +69,23 @@ bool VitalRules::ProposeByMissingHealth(engine::Object& object, turn::WeightedAc
                                         std::function<bool()> action) {
   auto* alive = object.getComponentInParent<world::IsAlive>();
   if (!alive) return false;
-  const int max = alive->HealthMax(), health = alive->Health();
+  const int max = alive->HealthMax();
+  return ProposeByMissing(alive->Health(), max, list, std::move(action));
+}
+
+bool VitalRules::ProposeByMissingMana(engine::Object& object, turn::WeightedActionList* list,
+                                      std::function<bool()> action) {
+  auto* caster = object.getComponentInParent<loot::SpellCaster>();
+  if (!caster) return false;
+  const int max = caster->ManaMax();
+  return ProposeByMissing(caster->Mana(), max, list, std::move(action));
+}
+
+bool VitalRules::ProposeByMissing(int current, int max, turn::WeightedActionList* list,
+                                  std::function<bool()> action) {
   // A draw that lands on the very end of the range picks the last weight even when it is 0.
-  if (max - health <= 0) return false;
-  const int missing = world::RandomHelper::Choose({static_cast<float>(health), static_cast<float>(max - health)});
+  if (max - current <= 0) return false;
+  const int missing = world::RandomHelper::Choose({static_cast<float>(current), static_cast<float>(max - current)});
   if (missing != 1) return false;
   return EffectRules::Propose(list, kMissingPriority, std::move(action));
 }

@@ -43,11 +43,17 @@ class VitalRules {
   // missing: the more is missing, the likelier. None without health on the object or above.
   static bool ProposeByMissingHealth(engine::Object& object, turn::WeightedActionList* list,
                                      std::function<bool()> action);
+  // The same between the mana there is and the mana missing, with a spell caster above.
+  static bool ProposeByMissingMana(engine::Object& object, turn::WeightedActionList* list,
+                                   std::function<bool()> action);
   // A proposal whenever the object or one above it has health.
   static bool ProposeWithHealth(engine::Object& object, turn::WeightedActionList* list, int priority,
                                 std::function<bool()> action);
 
   static constexpr int kMissingPriority = 100;
+
+ private:
+  static bool ProposeByMissing(int current, int max, turn::WeightedActionList* list, std::function<bool()> action);
 };
 
 }  // namespace effects
