@@ -2,7 +2,7 @@
 
 namespace effects {
 
-// The element markers and the tools that act on them.
+// The element markers, the tools that act on them, fire and surfaces.
 void registerElementComponents();
 
 }  // namespace effects

@@ -20,6 +20,7 @@
 #include "loot/carriers/ItemCarrier.h"
 #include "loot/Item.h"
 #include "world/registry/ElementsManager.h"
+#include "world/registry/SurfacesManager.h"
 
 namespace elementstest {
 
@@ -54,7 +55,12 @@ struct CountingDropper : world::GameComponent {
 class ElementsTest : public effecttest::CombatTest {
  protected:
   ElementsTest() {
-    elements = engine::Object::create("Registries")->addComponent<world::ElementsManager>();
+    auto* registries = engine::Object::create("Registries");
+    elements = registries->addComponent<world::ElementsManager>();
+    surfaces = registries->addComponent<world::SurfacesManager>();
+    surfaces->prefabsById["base_Blob"] = engine::Template::parse(
+        R"({"name": "base_Blob", "components": [{"type": "InGameEntity", "id": "base_Blob"}, {"type": "Surface"}]})",
+        "base_Blob.json");
     auto stump = engine::Template::parse(
         R"({"name": "forest_Stump", "components": [{"type": "InGameEntity", "id": "forest_Stump", "isWalkable": false}]})",
         "forest_Stump.json");
@@ -107,6 +113,7 @@ class ElementsTest : public effecttest::CombatTest {
   static bool Gone(world::InGameEntity* e) { return e->object()->destroyRequested(); }
 
   world::ElementsManager* elements = nullptr;
+  world::SurfacesManager* surfaces = nullptr;
   Journal journal;
 };
 
