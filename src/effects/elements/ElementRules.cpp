@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "effects/core/EffectRules.h"
 #include "engine/Handle.h"
+#include "loot/selection/SquareSelector.h"
+#include "turn/characters/PNJ.h"
 #include "engine/Random.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/InGameEntity.h"
@@ -49,6 +52,17 @@ void ElementRules::AddProposal(turn::WeightedActionList* list, world::InGameEnti
                world::InGameEntity* element = DrawOne(candidates(actor));
                return element && act(actor, element);
              }});
+}
+
+bool ElementRules::ProposeAimed(turn::WeightedActionList* list, world::InGameEntity* actor, engine::Object& tool,
+                                int priority) {
+  auto* selector = tool.getComponent<loot::SquareSelector>();
+  if (!list || !actor || !selector || !actor->object()->getComponent<turn::PNJ>()) return false;
+  const auto squares = selector->PassingSquares(actor);
+  if (squares.empty()) return false;
+  world::Square* chosen = squares[engine::Random::shared().range(0, static_cast<int>(squares.size()))];
+  return EffectRules::Propose(list, priority,
+                              EffectRules::DeferredSelection(actor, chosen, selector->SquareSelectedEvent(), tool));
 }
 
 std::vector<world::InGameEntity*> ElementRules::AdjacentElements(const world::InGameEntity* actor) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Component;
-}
+class Object;
+}  // namespace engine
 namespace turn {
 class WeightedActionList;
 }
@@ -45,6 +46,11 @@ class ElementRules {
   template <class T>
   static bool ProposeOnAdjacent(turn::WeightedActionList* list, world::InGameEntity* actor, ToolAction act);
   static constexpr int kBoredToolPriority = 100;
+  // The bored aimed tools' proposal (a key, a fire spell), for a computer character only and
+  // only when the tool's selector accepts a square for him: one drawn now is handed back to
+  // the selector's finished-selection event with the tool's instance id.
+  static bool ProposeAimed(turn::WeightedActionList* list, world::InGameEntity* actor, engine::Object& tool,
+                           int priority);
 
  private:
   static void AddProposal(turn::WeightedActionList* list, world::InGameEntity* actor,

@@ -14,6 +14,8 @@ namespace effects {
 // A key: once its owner chose a square, the locked element there is told "Unlock" by him.
 class Unlock : public world::GameComponent {
  public:
+  static constexpr int kBoredPriority = 40;
+
   std::string afterUnlockEvent;
   engine::ClipRef unlockSound;
 

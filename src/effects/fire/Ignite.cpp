@@ -1,16 +1,19 @@
 #include "effects/fire/Ignite.h"
 
 #include "effects/core/EffectRules.h"
+#include "effects/elements/ElementRules.h"
 #include "effects/elements/InflammableElement.h"
 #include "effects/states/BurnState.h"
 #include "services/Lang.h"
+#include "turn/ai/WeightedActionList.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 
 namespace effects {
 
 const EffectHandlers& Ignite::Handlers() const {
-  static const EffectHandlers table(Effect::Handlers(), {{"IgniteElement", EffectHandlers::of(&Ignite::IgniteElement)}});
+  static const EffectHandlers table(Effect::Handlers(), {{"IgniteElement", EffectHandlers::of(&Ignite::IgniteElement)},
+                                                         {"BoringAction", EffectHandlers::of(&Ignite::BoringAction)}});
   return table;
 }
 
@@ -38,6 +41,10 @@ bool Ignite::DefaultEffect(world::EventArgs* args) {
   if (!SetOnFire(square->Element())) return false;
   if (!afterIgniteEvent.empty()) actor->FireEvent(afterIgniteEvent, world::EventArgs(world::InstanceIdArg{*id}));
   return true;
+}
+
+bool Ignite::BoringAction(turn::WeightedActionList* list, world::InGameEntity* actor) {
+  return ElementRules::ProposeAimed(list, actor, *object(), kBoredPriority);
 }
 
 std::string Ignite::EffectDescription() { return services::Lang::Str("ignite_effect"); }

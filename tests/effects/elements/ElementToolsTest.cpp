@@ -4,6 +4,7 @@
 #include "loot/LootScreens.h"
 #include "turn/GameController.h"
 #include "turn/characters/Hero.h"
+#include "turn/characters/PNJ.h"
 
 namespace elementstest {
 namespace {
@@ -33,6 +34,40 @@ TEST_F(ElementToolsTest, AKeyUnlocksTheChosenLockForItsOwnSelectionOnly) {
   EXPECT_TRUE(key->OnEvent("KeySquareSelected", &onChest));
   EXPECT_TRUE(Heard("chest:OpenChest"));
   EXPECT_TRUE(Heard("key:KeyUsed"));
+}
+
+TEST_F(ElementToolsTest, ABoredComputerCharacterUnlocksWhatItsKeyMayAimAt) {
+  world::InGameEntity* thief = Actor("thief", 0, 0);
+  // He sees every square (his sight proposes so).
+  thief->object()->getComponent<Recorder>()->on["SeeSquareAction"] = [](world::EventArgs* args) {
+    args->get<turn::WeightedActionList>(0)->Add({0, [] { return true; }});
+    return false;
+  };
+  auto* key = Carried<effects::Unlock>(
+      thief, "base_Key",
+      R"({"type": "UniqueSquareSelector", "listenEvents": ["UseItem"], "squareSelectedEvent": "KeySquareSelected",
+          "squareSelectorCondition": {"type": "UnlockableSquareSelector", "onlyAdjacentSquares": true}},
+         {"type": "Unlock"})");
+  Element<effects::LockedElement>("far chest", 3, 3)->object()->getComponent<effects::LockedElement>()->unlockEvent =
+      "OpenChest";
+  auto proposals = std::make_shared<turn::WeightedActionList>();
+  world::EventArgs bored(proposals, thief);
+  EXPECT_FALSE(key->OnEvent("BoringAction", &bored));
+  EXPECT_EQ(proposals->Count(), 0);  // nothing to open next to him
+
+  Element<effects::LockedElement>("chest", 1, 0)->object()->getComponent<effects::LockedElement>()->unlockEvent =
+      "OpenChest";
+  EXPECT_FALSE(key->OnEvent("BoringAction", &bored));
+  EXPECT_EQ(proposals->Count(), 0);  // not a computer character
+  thief->object()->addComponent<turn::PNJ>();
+  testsupport::ScriptedRandom draws;
+  draws.ints = {0};
+  EXPECT_FALSE(key->OnEvent("BoringAction", &bored));
+  ASSERT_EQ(proposals->Count(), 1);
+  EXPECT_EQ(proposals->actions[0].priority, 40);
+  EXPECT_TRUE(proposals->actions[0].execute());
+  EXPECT_TRUE(Heard("chest:OpenChest"));
+  EXPECT_FALSE(Heard("far chest:OpenChest"));
 }
 
 TEST_F(ElementToolsTest, AKeyLyingAboutOpensNothing) {
