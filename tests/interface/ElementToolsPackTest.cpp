@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/FrameDriver.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "interface/GameComponents.h"
+#include "interface/HudHooks.h"
+#include "interface/ScreenToggle.h"
+#include "loot/Loot.h"
+#include "loot/LootScreens.h"
+#include "loot/carriers/DefaultLootCarrier.h"
+#include "loot/carriers/ItemCarrier.h"
+#include "support/PackGame.h"
+#include "support/TempDataFolder.h"
+#include "turn/GameController.h"
+#include "turn/InterfaceHooks.h"
+#include "turn/SquareSelection.h"
+#include "world/GameData.h"
+#include "world/board/GridWorld.h"
+#include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
+
+namespace {
+
+// The pack's tools on the pack's elements, in the game scene, as the hero uses them.
+class ElementToolsPackTest : public ::testing::Test {
+ protected:
+  testsupport::TempDataFolder folder;
+  engine::RecordingAudioBackend speakers;
+  engine::ScopedAudioBackend sound{speakers};
+  engine::Runtime runtime;
+  engine::FrameDriver driver{runtime};
+  turn::GameController* game = nullptr;
+  world::InGameEntity* hero = nullptr;
+  world::Square* next = nullptr;
+
+  ElementToolsPackTest() {
+    interface::registerGameComponents();
+    world::GameData::Reset();
+    turn::InterfaceHooks::Reset();
+    loot::LootScreens::Reset();
+    world::GameData::envSeed = 20261226;
+    world::GameData::levelSeed = -777;
+    engine::Camera::setScreenSize(540, 960);
+    turn::InterfaceHooks::MenuOpen = [] { return interface::ScreenToggle::AnyOpen(); };
+    interface::installHudHooks();
+  }
+  ~ElementToolsPackTest() override {
+    loot::LootScreens::Reset();
+    turn::InterfaceHooks::Reset();
+    world::GameData::Reset();
+  }
+
+  void Start() {
+    game = testsupport::StartPackGame(runtime, driver, 10.0);
+    ASSERT_NE(game, nullptr);
+    hero = game->Hero();
+    for (world::Square* square : hero->AdjacentSquares())
+      if (!square->Character()) next = square;
+    ASSERT_NE(next, nullptr);
+  }
+  // The square next to the hero holds only this element of the pack.
+  world::InGameEntity* Put(const std::string& id) {
+    next->ClearExceptCharacter();
+    driver.step();
+    EXPECT_TRUE(next->Grid()->PlaceElement(next, id));
+    return next->Element();
+  }
+  template <class Carrier>
+  loot::Loot* Give(const std::string& path) {
+    auto* carrier = hero->object()->getComponent<Carrier>();
+    EXPECT_NE(carrier, nullptr);
+    carrier->lootsNumberMax = 3;
+    auto made = engine::Resources::loadTemplate(path);
+    EXPECT_TRUE(made) << path;
+    loot::Loot* loot = loot::LootOf(made->instantiate());
+    carrier->PickUpLoot(loot);
+    return loot;
+  }
+  std::string IdNext() const { return next->Element() ? next->Element()->Id() : std::string("-"); }
+  void Settle() { driver.runFor(1.0); }
+};
+
+TEST_F(ElementToolsPackTest, TheHeroCutsATreeOnlyWithAnAxeAndLeavesAStump) {
+  Start();
+  Put("forest_Oak");
+  EXPECT_FALSE(next->Interact(hero));
+  Settle();
+  EXPECT_EQ(IdNext(), "forest_Oak") << "no axe yet";
+  Give<loot::WeaponCarrier>("Forest/Loots/forest_Axe");
+  EXPECT_TRUE(next->Interact(hero));
+  Settle();
+  EXPECT_EQ(IdNext(), "forest_Stump");
+}
+
+TEST_F(ElementToolsPackTest, TheHeroCrushesARockOnlyWithAHammer) {
+  Start();
+  Put("forest_Rock");
+  EXPECT_FALSE(next->Interact(hero)) << "no hammer yet";
+  Give<loot::WeaponCarrier>("Forest/Loots/forest_Hammer");
+  EXPECT_TRUE(next->Interact(hero));
+  Settle();
+  EXPECT_NE(IdNext(), "forest_Rock");
+}
+
+TEST_F(ElementToolsPackTest, TheHeroOpensALockedChestWithAKeyOnly) {
+  Start();
+  world::InGameEntity* chest = Put("base_LockedChest");
+  ASSERT_NE(chest, nullptr);
+  next->Interact(hero);
+  Settle();
+  EXPECT_EQ(IdNext(), "base_LockedChest") << "a touch does not open it";
+  loot::Loot* key = Give<loot::ItemCarrier>("Base/Loots/base_Key");
+  key->object()->getComponent<world::InGameEntity>()->FireEvent("UseItem");
+  turn::SquareSelection* selection = game->SquareSelector();
+  ASSERT_NE(selection, nullptr) << "the key asks which lock";
+  selection->SquareClicked(next);
+  selection->SubmitSquareSelection();
+  Settle();
+  EXPECT_EQ(IdNext(), "-");
+}
+
+}  // namespace
