@@ -169,9 +169,10 @@ TEST_F(ProjectileSenderTest, AShotOverALineFromAnItemIsUsedOnceAfterTheLastFligh
   ASSERT_TRUE(driver.runUntil([&] { return Health(near) < 3; }, 5, "the near flight"));
   EXPECT_TRUE(hero->TurnLocked()) << "the far one still flies";
   EXPECT_EQ(item->Owner(), hero) << "not used yet";
+  engine::Handle<loot::Item> kept = item;
   Land(hero);
   EXPECT_EQ(Health(far), 2) << "the last flight still deals its blow";
-  EXPECT_EQ(item->Owner(), nullptr) << "used once, at the end";
+  EXPECT_FALSE(kept) << "used once, at the end";
 }
 
 }  // namespace

@@ -186,8 +186,10 @@ TEST_F(SpellCasterTest, ActionPointsAreChargedToTheHeroAloneAndAnItemIsUsedOnIts
   hero->object()->getComponent<loot::ItemCarrier>()->PickUpLoot(item);
   hero->FireEvent("ProjectileSent", world::EventArgs(world::InstanceIdArg{node->instanceId() + 1000}));
   EXPECT_EQ(item->Owner(), hero) << "another object's flight";
+  engine::Handle<loot::Item> kept = item;
   hero->FireEvent("ProjectileSent", world::EventArgs(world::InstanceIdArg{node->instanceId()}));
-  EXPECT_EQ(item->Owner(), nullptr);
+  runtime.destroyPending();
+  EXPECT_FALSE(kept);
 }
 
 TEST_F(SpellCasterTest, AWeaponsActionIsOfferedWhileItsSelectorHasATarget) {
