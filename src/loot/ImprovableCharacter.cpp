@@ -9,6 +9,7 @@
 #include "loot/LootHelper.h"
 #include "loot/LootManager.h"
 #include "loot/carriers/LootCarrier.h"
+#include "loot/spells/SpellCaster.h"
 #include "turn/characters/Character.h"
 #include "world/GameContext.h"
 #include "world/RandomHelper.h"
@@ -69,19 +70,25 @@ void ImprovableCharacter::AddCoins(world::SeededRandom& random) {
 int ImprovableCharacter::ImproveHealth(int stagePower, world::SeededRandom& random) {
   auto* health = object()->getComponent<world::IsAlive>();
   if (!health) return 1;
-  if (stagePower < 1) {
-    // The health keeper never lowers a boss.
-    const int lost = random.Next(0, 3);
-    health->AddHealthMax(-lost);
-    return 1 - lost;
-  }
-  health->AddHealthMax(random.Next(1, NumBoss() + 1));
-  return 1;
+  // The health keeper never lowers a boss.
+  return Change(stagePower, random, [health](int by) { health->AddHealthMax(by); });
 }
 
 int ImprovableCharacter::ImproveManaOrLoseLoot(int stagePower, world::SeededRandom& random) {
   if (stagePower < 1 && !IsBoss() && random.Next(0, 4) == 0) return LoseLoot(random);
-  // No character keeps mana yet (there is no spell caster to restore): the mana step is spent.
+  auto* caster = object()->getComponent<SpellCaster>();
+  if (!caster) return 1;
+  // The caster restores only while its mana is below the maximum.
+  return Change(stagePower, random, [caster](int by) { caster->RestoreManaPoints(by); });
+}
+
+int ImprovableCharacter::Change(int stagePower, world::SeededRandom& random, const std::function<void(int)>& by) {
+  if (stagePower < 1) {
+    const int lost = random.Next(0, 3);
+    by(-lost);
+    return 1 - lost;
+  }
+  by(random.Next(1, NumBoss() + 1));
   return 1;
 }
 

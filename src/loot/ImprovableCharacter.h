@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "world/board/BoardRoles.h"
 #include "world/core/GameComponent.h"
 
@@ -29,6 +31,9 @@ class ImprovableCharacter : public world::GameComponent, public world::Improvabl
   int ImproveHealth(int stagePower, world::SeededRandom& random);
   int ImproveManaOrLoseLoot(int stagePower, world::SeededRandom& random);
   int LoseLoot(world::SeededRandom& random);
+  // Below a power of 1 lowered by 0 to 2 (the result 1 less that), else raised by 1 to the
+  // bosses beaten (the result 1).
+  static int Change(int stagePower, world::SeededRandom& random, const std::function<void(int)>& by);
 };
 
 }  // namespace loot
