@@ -10,21 +10,22 @@ namespace engine::ui {
 
 namespace {
 
-void collectHits(const Object& object, Vec2 pixel, std::vector<Graphic*>& hits) {
+// The object's cached lookup by type, not a cast of every component: a press walks the scene.
+void collectHits(const Object& object, Vec2 pixel, std::vector<Graphic*>& hits, std::vector<Graphic*>& graphics) {
   if (!object.activeSelf() || object.destroyRequested()) return;
-  for (const auto& component : object.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      if (graphic->raycastTarget && graphic->enabled() && graphic->canvas() && graphic->pixelBox().contains(pixel))
-        hits.push_back(graphic);
-  for (const Object* child : object.children()) collectHits(*child, pixel, hits);
+  object.getComponents(graphics);
+  for (Graphic* graphic : graphics)
+    if (graphic->raycastTarget && graphic->enabled() && graphic->canvas() && graphic->pixelBox().contains(pixel))
+      hits.push_back(graphic);
+  for (const Object* child : object.children()) collectHits(*child, pixel, hits, graphics);
 }
 
 template <class Test>
 Component* nearestHandler(const Graphic& graphic, Test test) {
   for (const Object* o = graphic.object(); o; o = o->parent())
-    for (const auto& component : o->components())
-      if (auto* handler = dynamic_cast<PointerHandler*>(component.get()))
-        if (component->isActiveAndEnabled() && test(*handler)) return component.get();
+    for (PointerHandler* handler : o->getComponents<PointerHandler>())
+      if (auto* component = dynamic_cast<Component*>(handler); component && component->isActiveAndEnabled() && test(*handler))
+        return component;
   return nullptr;
 }
 
@@ -33,8 +34,8 @@ PointerHandler* asHandler(const Handle<Component>& handle) { return dynamic_cast
 }  // namespace
 
 std::vector<Graphic*> EventSystem::raycastAll(const Runtime& runtime, Vec2 pixel) {
-  std::vector<Graphic*> hits;
-  for (const Object* root : runtime.roots()) collectHits(*root, pixel, hits);
+  std::vector<Graphic*> hits, graphics;
+  for (const Object* root : runtime.roots()) collectHits(*root, pixel, hits, graphics);
   std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) {
     if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() > b->sortingLayer();
     if (a->drawOrder() != b->drawOrder()) return a->drawOrder() > b->drawOrder();
