@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
 #include "world/WorldComponents.h"

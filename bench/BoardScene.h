@@ -7,11 +7,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "engine/Camera.h"
-#include "engine/Object.h"
-#include "engine/SdlPainter.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/Camera.h"
+#include "engine/objects/Object.h"
+#include "engine/window/SdlPainter.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 
 namespace benchboard {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "app/BotPlayer.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/EngineComponents.h"
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/Character.h"

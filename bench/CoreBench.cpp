@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Component.h"
-#include "engine/FrameDriver.h"
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Component.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Runtime.h"
 #include "world/core/Entity.h"
 #include "world/core/GameComponent.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Runtime.h"
+#include "engine/objects/Runtime.h"
 #include "world/board/AStarPath.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/GridWorld.h"

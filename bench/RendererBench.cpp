@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BoardScene.h"
-#include "engine/DrawList.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/HeadlessRenderer.h"
+#include "engine/objects/Runtime.h"
 
 namespace {
 

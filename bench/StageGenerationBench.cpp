@@ -8,8 +8,8 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "world/level/HeadlessStages.h"
 

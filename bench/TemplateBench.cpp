@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "BoardScene.h"
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
-#include "engine/SdlWindow.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Runtime.h"
+#include "engine/window/SdlWindow.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "app/RunTally.h"
 #include "app/SensibleTouches.h"
 #include "app/SimCommand.h"
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 
 namespace app {
 

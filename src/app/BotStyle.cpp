@@ -1,8 +1,8 @@
 #include "app/BotStyle.h"
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Physics2D.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
 #include "engine/ui/UiHarness.h"
 #include "interface/GameUIManager.h"
 #include "turn/TouchAction.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 class InGameEntity;

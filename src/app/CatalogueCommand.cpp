@@ -7,7 +7,7 @@
 
 #include "app/OptionChecks.h"
 #include "app/SimCommand.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

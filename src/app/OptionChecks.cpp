@@ -4,9 +4,9 @@
 #include <charconv>
 #include <filesystem>
 
-#include "engine/ContentFolder.h"
-#include "engine/PlainName.h"
-#include "engine/Resources.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/PlainName.h"
+#include "engine/objects/Resources.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/RandomTouches.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "loot/LootScreens.h"
 #include "turn/GameController.h"
 #include "world/board/InGameEntity.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/BotStyle.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Object.h"
 
 namespace app {
 

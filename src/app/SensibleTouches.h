@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/BotStyle.h"
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 
 namespace world {
 class Square;

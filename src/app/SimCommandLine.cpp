@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/SimCommand.h"
-#include "engine/DataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace app {
 

@@ -7,9 +7,9 @@
 #include "app/BotPlayer.h"
 #include "app/OptionChecks.h"
 #include "app/SimCommand.h"
-#include "engine/FrameDriver.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Runtime.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/drawing/HeadlessRenderer.h"
+#include "engine/objects/Runtime.h"
 #include "interface/MenuManager.h"
 
 namespace app {

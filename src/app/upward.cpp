@@ -1,12 +1,12 @@
 #include <cstring>
 #include <iostream>
 
-#include "engine/AudioBackend.h"
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
-#include "engine/MixerAudioBackend.h"
-#include "engine/Runtime.h"
-#include "engine/SdlWindow.h"
+#include "engine/sound/AudioBackend.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/sound/MixerAudioBackend.h"
+#include "engine/objects/Runtime.h"
+#include "engine/window/SdlWindow.h"
 #include "interface/GameLaunch.h"
 
 namespace {

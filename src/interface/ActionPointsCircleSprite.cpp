@@ -1,7 +1,7 @@
 #include "interface/ActionPointsCircleSprite.h"
 
-#include "engine/Animator.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/Hero.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Signal.h"
 
 namespace interface {
 

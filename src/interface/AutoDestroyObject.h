@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/Routine.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/time/Routine.h"
 
 namespace interface {
 

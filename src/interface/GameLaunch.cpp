@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "interface/HudHooks.h"
 #include "interface/MenuManager.h"

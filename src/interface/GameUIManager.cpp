@@ -1,7 +1,7 @@
 #include "interface/GameUIManager.h"
 
-#include "engine/Runtime.h"
-#include "engine/Tweens.h"
+#include "engine/objects/Runtime.h"
+#include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

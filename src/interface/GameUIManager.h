@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Signal.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/objects/Signal.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace loot {
 class Loot;

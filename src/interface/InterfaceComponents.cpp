@@ -1,7 +1,7 @@
 #include "interface/InterfaceComponents.h"
 
 #include "effects/core/EffectComponents.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
 #include "interface/FireEventButton.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/LootIcon.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
 
 namespace loot {
 class Loot;

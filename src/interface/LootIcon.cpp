@@ -1,6 +1,6 @@
 #include "interface/LootIcon.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

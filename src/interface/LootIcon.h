@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
 
 namespace engine::ui {
 class Button;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Log.h"
 #include "interface/MenuManager.h"
 
 namespace interface {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "interface/Menu.h"
 #include "services/PreferencesHelper.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
 
 namespace engine {
 class Camera;

@@ -1,6 +1,6 @@
 #include "interface/SimplePopupMenu.h"
 
-#include "engine/Runtime.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/SoundManager.h"

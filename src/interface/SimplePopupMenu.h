@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ObjectRef.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/sound/SoundLibrary.h"
 #include "interface/Menu.h"
 
 namespace interface {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
-#include "engine/Runtime.h"
-#include "engine/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Template.h"
+#include "engine/objects/Runtime.h"
+#include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "interface/FireEventButton.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
 #include "interface/SpecialAction.h"
 
 namespace interface {

@@ -1,7 +1,7 @@
 #include "interface/SpeechBubble.h"
 
-#include "engine/Animator.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/Animator.h"
+#include "engine/drawing/SpriteRenderer.h"
 
 namespace interface {
 

@@ -1,7 +1,7 @@
 #include "interface/TextInGame.h"
 
-#include "engine/Object.h"
-#include "engine/TextRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/TextRenderer.h"
 
 namespace interface {
 

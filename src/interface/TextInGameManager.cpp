@@ -1,12 +1,12 @@
 #include "interface/TextInGameManager.h"
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
-#include "engine/TextRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
+#include "engine/drawing/TextRenderer.h"
+#include "engine/time/Tweens.h"
 #include "interface/TextInGame.h"
 
 namespace interface {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Vector.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Vector.h"
 
 namespace interface {
 

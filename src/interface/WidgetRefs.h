@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ObjectRef.h"
+#include "engine/objects/ObjectRef.h"
 
 namespace interface {
 

@@ -1,6 +1,6 @@
 #include "loot/Collectible.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "turn/GameController.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace loot {
 

@@ -1,6 +1,6 @@
 #include "loot/EquippableLoot.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/LootList.h"
 #include "loot/Upgradable.h"
 #include "world/core/Entity.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 
 namespace world {
 struct LootRole;

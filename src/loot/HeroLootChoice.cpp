@@ -1,7 +1,7 @@
 #include "loot/HeroLootChoice.h"
 
-#include "engine/Object.h"
-#include "engine/TextCase.h"
+#include "engine/objects/Object.h"
+#include "engine/base/TextCase.h"
 #include "loot/Loot.h"
 #include "loot/LootCarrierHelper.h"
 #include "loot/LootCollector.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Loot.h"
 #include "loot/LootCarrierHelper.h"
 #include "loot/LootCollector.h"

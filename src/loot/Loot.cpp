@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "loot/Upgradable.h"
 #include "services/Lang.h"
-#include "engine/TextCase.h"
+#include "engine/base/TextCase.h"
 #include "world/board/InGameEntity.h"
 
 namespace loot {

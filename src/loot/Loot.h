@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/RarityLevel.h"
 #include "world/board/InGameEntity.h"

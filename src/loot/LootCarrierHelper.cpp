@@ -1,7 +1,7 @@
 #include "loot/LootCarrierHelper.h"
 
-#include "engine/Object.h"
-#include "engine/TextCase.h"
+#include "engine/objects/Object.h"
+#include "engine/base/TextCase.h"
 #include "loot/carriers/LootCarrier.h"
 
 namespace loot {

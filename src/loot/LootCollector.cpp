@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/TextCase.h"
+#include "engine/objects/Object.h"
+#include "engine/base/TextCase.h"
 #include "loot/Collectible.h"
 #include "loot/Loot.h"
 #include "loot/LootScreens.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Signal.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "loot/LootComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "loot/Amulet.h"
 #include "loot/DropSounds.h"
 #include "loot/RuneData.h"

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/time/Random.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/time/Tweens.h"
 #include "loot/DropSounds.h"
 #include "loot/Loot.h"
 #include "loot/LootHelper.h"

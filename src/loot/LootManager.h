@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/InsertionOrderedMap.h"
-#include "engine/SoundLibrary.h"
-#include "engine/Vector.h"
+#include "engine/objects/InsertionOrderedMap.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/base/Vector.h"
 #include "world/GameContext.h"
 #include "world/board/RarityLevel.h"
 #include "world/registry/PrefabsManager.h"

@@ -1,7 +1,7 @@
 #include "loot/LootNotEquippable.h"
 
-#include "engine/Object.h"
-#include "engine/TextCase.h"
+#include "engine/objects/Object.h"
+#include "engine/base/TextCase.h"
 #include "loot/Loot.h"
 #include "services/Lang.h"
 #include "world/board/InGameEntity.h"

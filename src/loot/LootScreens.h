@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Vector.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Object.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 class Square;

@@ -1,6 +1,6 @@
 #include "loot/PNJLootChoice.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Loot.h"
 #include "loot/LootCarrierHelper.h"
 #include "loot/LootCollector.h"

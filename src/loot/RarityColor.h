@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Vector.h"
 #include "world/board/RarityLevel.h"
 #include "world/registry/SceneInstance.h"
 

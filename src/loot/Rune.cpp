@@ -1,7 +1,7 @@
 #include "loot/Rune.h"
 
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "loot/LootList.h"
 #include "loot/LootScreens.h"
 #include "loot/Upgradable.h"

@@ -1,6 +1,6 @@
 #include "loot/RuneData.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 
 namespace loot {
 

@@ -1,6 +1,6 @@
 #include "loot/SpecialDescription.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Upgradable.h"
 #include "loot/modifiers/ModifierHelper.h"
 #include "services/Lang.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "world/core/GameComponent.h"
 
 namespace loot {

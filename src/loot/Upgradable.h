@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace world {
 class GameComponent;

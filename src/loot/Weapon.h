@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "loot/EquippableLoot.h"
 
 namespace world {

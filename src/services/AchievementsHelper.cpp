@@ -1,6 +1,6 @@
 #include "services/AchievementsHelper.h"
 
-#include "engine/GamesService.h"
+#include "engine/platform/GamesService.h"
 
 namespace services {
 

@@ -1,8 +1,8 @@
 #include "services/AdsServiceScript.h"
 
-#include "engine/AdsService.h"
-#include "engine/LocalClock.h"
-#include "engine/Log.h"
+#include "engine/platform/AdsService.h"
+#include "engine/time/LocalClock.h"
+#include "engine/base/Log.h"
 #include "services/ServicesConfig.h"
 
 namespace services {

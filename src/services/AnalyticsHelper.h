@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Analytics.h"
+#include "engine/platform/Analytics.h"
 
 namespace services {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/Analytics.h"
-#include "engine/GamesService.h"
-#include "engine/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/GamesService.h"
+#include "engine/base/Log.h"
 #include "services/GamesServiceIds.h"
 #include "world/GameData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Signal.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Signal.h"
 
 namespace services {
 

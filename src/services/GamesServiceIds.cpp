@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "services/ServicesConfig.h"
 
 namespace services {

@@ -1,7 +1,7 @@
 #include "services/HomeBannerAd.h"
 
-#include "engine/AdsService.h"
-#include "engine/Log.h"
+#include "engine/platform/AdsService.h"
+#include "engine/base/Log.h"
 #include "services/save/SaveHelper.h"
 
 namespace services {

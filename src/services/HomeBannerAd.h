@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Routine.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/time/Routine.h"
 
 namespace services {
 

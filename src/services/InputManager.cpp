@@ -1,6 +1,6 @@
 #include "services/InputManager.h"
 
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 
 namespace services {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/input/Input.h"
+#include "engine/base/Vector.h"
 #include "services/IInputListener.h"
 
 namespace services {

@@ -1,8 +1,8 @@
 #include "services/Lang.h"
 
-#include "engine/DeviceLanguage.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
 #include "services/LangFile.h"
 
 namespace services {

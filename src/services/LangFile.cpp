@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 #include "services/LeaderboardHelper.h"
 
-#include "engine/GamesService.h"
-#include "engine/Log.h"
+#include "engine/platform/GamesService.h"
+#include "engine/base/Log.h"
 #include "services/AchievementsHelper.h"
 #include "services/GamesServiceIds.h"
 

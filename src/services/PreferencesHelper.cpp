@@ -1,6 +1,6 @@
 #include "services/PreferencesHelper.h"
 
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 #include "services/RichTextTranslateText.h"
 
-#include "engine/Log.h"
-#include "engine/TextCase.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextCase.h"
 #include "engine/ui/Text.h"
 #include "services/Lang.h"
 

@@ -1,6 +1,6 @@
 #include "services/ServicesComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "world/WorldComponents.h"
 #include "services/AdsServiceScript.h"
 #include "services/GamesServiceConnection.h"

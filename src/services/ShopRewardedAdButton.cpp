@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/LocalClock.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/time/LocalClock.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 #include "services/AnalyticsHelper.h"
 #include "services/SoundManager.h"
 #include "services/save/SaveHelper.h"

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/AdsService.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Routine.h"
-#include "engine/SoundLibrary.h"
+#include "engine/platform/AdsService.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/time/Routine.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace services {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
+#include "engine/objects/Runtime.h"
 #include "services/PreferencesHelper.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"

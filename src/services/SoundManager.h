@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
-#include "engine/SoundLibrary.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Signal.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace services {
 

@@ -1,8 +1,8 @@
 #include "services/TranslateText.h"
 
-#include "engine/Log.h"
-#include "engine/TextCase.h"
-#include "engine/TextRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextCase.h"
+#include "engine/drawing/TextRenderer.h"
 #include "engine/ui/Text.h"
 #include "services/Lang.h"
 

@@ -1,8 +1,8 @@
 #include "services/TutorialManager.h"
 
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Runtime.h"
 #include "services/SoundManager.h"
 #include "services/save/TutorialSaveHelper.h"
 

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
-#include "engine/SoundLibrary.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/base/Vector.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 #include "services/UnlockableCondition.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Template.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Template.h"
 
 namespace services {
 

@@ -1,7 +1,7 @@
 #include "turn/BossIntroduction.h"
 
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "services/SoundManager.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/CharactersManager.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Signal.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace world {
 class InGameEntity;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Routine.h"
-#include "engine/SoundLibrary.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/time/Routine.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/objects/Signal.h"
 #include "services/IInputListener.h"
 #include "turn/TurnContext.h"
 #include "world/level/LevelPlanContext.h"

@@ -1,6 +1,6 @@
 #include "turn/TurnComponents.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "services/ServicesComponents.h"
 #include "turn/GameController.h"
 #include "turn/TurnContext.h"

@@ -6,7 +6,7 @@
 
 #include "world/board/RarityLevel.h"
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 
 namespace engine {
 class Template;

@@ -1,6 +1,6 @@
 #include "world/RandomHelper.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 
 #include "world/GameContext.h"
 #include "world/RunSeed.h"

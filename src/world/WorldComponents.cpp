@@ -1,7 +1,7 @@
 #include "world/WorldComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineComponents.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/EngineComponents.h"
 #include "world/core/Entity.h"
 #include "world/health/IsAlive.h"
 #include "world/level/UnalterableElement.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "turn/characters/CharactersManager.h"
 #include "world/level/HeadlessStages.h"

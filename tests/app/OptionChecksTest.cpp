@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/OptionChecks.h"
-#include "engine/ContentFolder.h"
+#include "engine/objects/ContentFolder.h"
 #include "support/TempDataFolder.h"
 
 namespace {

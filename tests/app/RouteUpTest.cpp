@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/RouteUp.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
 #include "world/board/Square.h"
 
 namespace {

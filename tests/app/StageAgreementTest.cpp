@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/BotPlayer.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "turn/GameController.h"
 #include "world/board/GridWorld.h"

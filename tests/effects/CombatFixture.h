@@ -2,7 +2,7 @@
 #include <string>
 
 #include "effects/EffectFixture.h"
-#include "engine/Template.h"
+#include "engine/objects/Template.h"
 
 namespace effecttest {
 

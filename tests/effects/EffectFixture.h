@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "effects/core/EffectComponents.h"
-#include "engine/ContentFolder.h"
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
+#include "engine/sound/SoundLibrary.h"
 #include "services/Lang.h"
 #include "support/ScopedEnvironment.h"
 #include "world/GameContext.h"

@@ -10,7 +10,7 @@
 #include "loot/SpellCasterRole.h"
 #include "loot/carriers/ItemCarrier.h"
 #include "support/ScriptedRandom.h"
-#include "engine/AudioClip.h"
+#include "engine/sound/AudioClip.h"
 #include "turn/ai/WeightedActionList.h"
 
 namespace effecttest {

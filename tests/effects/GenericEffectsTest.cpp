@@ -6,7 +6,7 @@
 #include "effects/core/RandomEffect.h"
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "loot/Amulet.h"
 #include "loot/Item.h"
 #include "loot/carriers/AccessoryCarriers.h"

@@ -1,6 +1,6 @@
 #include "effects/combat/ReflectProjectile.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
 #include "loot/weapons/FightFixture.h"
 #include "loot/weapons/ThrowableWeapon.h"
 

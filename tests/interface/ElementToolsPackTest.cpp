@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/FrameDriver.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/drawing/Camera.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/sound/RecordingAudioBackend.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "interface/GameComponents.h"
 #include "interface/HudHooks.h"
 #include "interface/ScreenToggle.h"

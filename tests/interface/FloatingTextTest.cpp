@@ -1,12 +1,12 @@
 // Floating texts over the pack's game board: a blow's amount rises in red and fades away.
 #include <gtest/gtest.h>
 
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Runtime.h"
-#include "engine/TextRenderer.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/sound/RecordingAudioBackend.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/TextRenderer.h"
 #include "engine/ui/UiHarness.h"
 #include "interface/GameComponents.h"
 #include "interface/HudHooks.h"

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/DrawList.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/FrameDriver.h"
-#include "engine/Runtime.h"
-#include "engine/SortingLayers.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/sound/RecordingAudioBackend.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SortingLayers.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 #include "services/Lang.h"
 #include "support/PackGame.h"
 #include "support/TempDataFolder.h"

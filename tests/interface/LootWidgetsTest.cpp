@@ -2,12 +2,12 @@
 // here.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/ContentFolder.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/drawing/Camera.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <map>
 
-#include "engine/ContentFolder.h"
-#include "engine/FrameDriver.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "interface/GameComponents.h"
 #include "interface/Menu.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/ContentFolder.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/Camera.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiHarness.h"
 #include "interface/GameComponents.h"

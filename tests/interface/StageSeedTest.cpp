@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "engine/ContentFolder.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "interface/GameComponents.h"
 #include "world/RunSeed.h"
 #include "world/board/GridWorld.h"

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "loot/RuneData.h"
 #include "loot/LootComponents.h"
 #include "support/ScriptedRandom.h"

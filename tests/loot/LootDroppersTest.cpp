@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
 #include "loot/RuneData.h"
 #include "loot/droppers/AwardChest.h"
 #include "loot/droppers/DecreaseGreenChestRemaining.h"

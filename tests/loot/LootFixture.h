@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ContentFolder.h"
-#include "engine/FrameDriver.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
 #include "loot/Loot.h"
 #include "loot/LootComponents.h"
 #include "loot/LootManager.h"

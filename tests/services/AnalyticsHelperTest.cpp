@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/RecordingAnalytics.h"
+#include "engine/platform/RecordingAnalytics.h"
 #include "services/AnalyticsHelper.h"
 
 using services::AnalyticsData;

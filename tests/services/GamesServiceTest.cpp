@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/RecordingAnalytics.h"
-#include "engine/RecordingGamesService.h"
-#include "engine/Runtime.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/base/Log.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingGamesService.h"
+#include "engine/objects/Runtime.h"
 #include "services/AchievementsHelper.h"
 #include "services/GamesServiceConnection.h"
 #include "services/GamesServiceIds.h"

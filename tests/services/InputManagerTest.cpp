@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/FrameDriver.h"
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/Camera.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
 #include "services/InputManager.h"
 
 using engine::Input;

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
 #include "services/LangFile.h"
 
 using engine::LogCapture;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "services/ServicesComponents.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 #include "services/PreferencesHelper.h"
 #include "support/TempDataFolder.h"
 

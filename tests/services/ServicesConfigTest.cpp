@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
 #include "services/ServicesConfig.h"
 #include "support/TempDataFolder.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/FrameDriver.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/sound/RecordingAudioBackend.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "services/ServicesComponents.h"
 #include "services/SoundManager.h"
 #include "services/TutorialManager.h"

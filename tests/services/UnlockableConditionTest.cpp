@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "services/RequireBox.h"
 #include "services/ServicesComponents.h"
 #include "services/save/BoxesSaveHelper.h"

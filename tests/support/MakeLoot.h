@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/RarityLevel.h"
 

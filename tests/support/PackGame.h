@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/FrameDriver.h"
-#include "engine/Runtime.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Runtime.h"
 #include "turn/GameController.h"
 
 namespace testsupport {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/DataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace testsupport {
 

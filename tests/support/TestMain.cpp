@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/base/Log.h"
 
 // Every test program writes its saves into a fresh folder of its own, never the player's.
 int main(int argc, char** argv) {

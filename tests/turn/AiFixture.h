@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/TurnFixture.h"
 #include "turn/ai/WeightedActionList.h"
 #include "turn/characters/Vision.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "engine/RecordingAnalytics.h"
+#include "engine/platform/RecordingAnalytics.h"
 #include "services/save/TotalDefeatedBossesSaveHelper.h"
 #include "turn/TurnFixture.h"
 #include "turn/characters/Boss.h"

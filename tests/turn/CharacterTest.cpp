@@ -1,7 +1,7 @@
 #include "turn/characters/Character.h"
 
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 #include "turn/TurnFixture.h"
 #include "turn/characters/ProfileCharacterFlipper.h"
 #include "turn/characters/Speaker.h"

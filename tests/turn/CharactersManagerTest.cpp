@@ -1,7 +1,7 @@
 #include "turn/characters/CharactersManager.h"
 
-#include "engine/Log.h"
-#include "engine/TextRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/TextRenderer.h"
 
 #include "turn/TurnFixture.h"
 #include "turn/ai/WeightedActionList.h"

@@ -1,4 +1,4 @@
-#include "engine/Animator.h"
+#include "engine/drawing/Animator.h"
 #include "turn/TurnFixture.h"
 #include "turn/characters/RaccusBrex.h"
 

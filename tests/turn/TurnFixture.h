@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineComponents.h"
-#include "engine/FrameDriver.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "turn/TurnComponents.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/Character.h"

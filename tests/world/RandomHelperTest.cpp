@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "world/RandomHelper.h"
 #include "world/SeededRandom.h"
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/RunSeed.h"
 #include "world/SeededRandom.h"
 

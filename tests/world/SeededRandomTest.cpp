@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/SeededRandom.h"
 
 using world::SeededRandom;

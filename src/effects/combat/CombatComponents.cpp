@@ -7,7 +7,7 @@
 #include "effects/combat/RandomDamage.h"
 #include "effects/combat/RandomProtection.h"
 #include "effects/combat/ReflectProjectile.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace effects {
 

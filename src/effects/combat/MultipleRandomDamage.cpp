@@ -2,8 +2,8 @@
 
 #include "effects/combat/RandomDamage.h"
 #include "effects/core/EffectRules.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Template.h"
 #include "turn/ai/SquareList.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -3,7 +3,7 @@
 #include "effects/core/EffectRules.h"
 #include "effects/core/EffectText.h"
 #include "effects/states/RageState.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/InGameEntity.h"

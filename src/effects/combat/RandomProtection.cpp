@@ -4,8 +4,8 @@
 
 #include "effects/core/EffectRules.h"
 #include "effects/core/EffectText.h"
-#include "engine/Random.h"
-#include "engine/TextCase.h"
+#include "engine/time/Random.h"
+#include "engine/base/TextCase.h"
 #include "services/Lang.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "effects/core/Effect.h"
-#include "engine/SoundLibrary.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace world {
 class DamageObject;

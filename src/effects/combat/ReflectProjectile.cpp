@@ -4,8 +4,8 @@
 
 #include "effects/core/EffectRules.h"
 #include "effects/core/EffectText.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Template.h"
 #include "services/Lang.h"
 #include "world/board/InGameEntity.h"
 

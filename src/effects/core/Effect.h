@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "effects/core/EffectHandlers.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "world/core/GameComponent.h"
 
 namespace effects {

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Object.h"
 #include "world/core/EventArgs.h"
 
 namespace effects {

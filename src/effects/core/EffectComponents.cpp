@@ -8,7 +8,7 @@
 #include "effects/elements/ElementComponents.h"
 #include "effects/states/StateComponents.h"
 #include "effects/vital/VitalComponents.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "loot/LootComponents.h"
 
 namespace effects {

@@ -1,8 +1,8 @@
 #include "effects/core/EffectHandlers.h"
 
 #include "effects/core/Effect.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Log.h"
 
 namespace effects {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
+#include "engine/sound/SoundLibrary.h"
 #include "loot/Item.h"
 #include "loot/Loot.h"
 #include "loot/LootHelper.h"

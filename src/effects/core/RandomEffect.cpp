@@ -1,11 +1,11 @@
 #include "effects/core/RandomEffect.h"
 
 #include "effects/core/EffectRules.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/InGameEntity.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "world/health/HealthHooks.h"
 

@@ -1,7 +1,7 @@
 #include "effects/elements/CreateAdjacentElement.h"
 
 #include "effects/elements/ElementRules.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -22,7 +22,7 @@
 #include "effects/surfaces/RandomSurfaceModifier.h"
 #include "effects/surfaces/Surface.h"
 #include "effects/surfaces/SurfaceModifier.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace effects {
 

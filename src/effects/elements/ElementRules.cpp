@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "effects/core/EffectRules.h"
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "loot/selection/SquareSelector.h"
 #include "turn/characters/PNJ.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

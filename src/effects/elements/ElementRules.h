@@ -61,7 +61,7 @@ class ElementRules {
 
 }  // namespace effects
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "world/board/InGameEntity.h"
 
 namespace effects {

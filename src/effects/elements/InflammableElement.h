@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/Vector.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Vector.h"
 #include "world/core/GameComponent.h"
 
 namespace effects {

@@ -3,7 +3,7 @@
 #include "effects/core/EffectRules.h"
 #include "effects/elements/ElementRules.h"
 #include "effects/elements/InflammableElement.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 

@@ -1,8 +1,8 @@
 #include "effects/states/BurnState.h"
 
 #include "effects/elements/InflammableElement.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
 #include "turn/TurnContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"

@@ -1,6 +1,6 @@
 #include "effects/states/PoisonState.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"
 #include "world/registry/SpeechBubbleManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "effects/states/State.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace effects {
 

@@ -1,6 +1,6 @@
 #include "effects/states/State.h"
 
-#include "engine/ParticleSystem.h"
+#include "engine/drawing/ParticleSystem.h"
 #include "turn/GameController.h"
 #include "world/board/InGameEntity.h"
 #include "world/registry/AnimatedPrefabManager.h"

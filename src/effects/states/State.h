@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Signal.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Signal.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

@@ -6,7 +6,7 @@
 #include "effects/states/BurnState.h"
 #include "effects/states/PoisonState.h"
 #include "effects/states/RageState.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace effects {
 

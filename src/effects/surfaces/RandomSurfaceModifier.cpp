@@ -2,7 +2,7 @@
 
 #include "effects/core/EffectRules.h"
 #include "effects/core/EffectText.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/GridWorld.h"

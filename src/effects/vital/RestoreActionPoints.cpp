@@ -5,7 +5,7 @@
 #include "effects/core/EffectRules.h"
 #include "effects/core/EffectText.h"
 #include "effects/vital/VitalRules.h"
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "turn/ai/WeightedActionList.h"
 #include "turn/characters/Character.h"

@@ -12,7 +12,7 @@
 #include "effects/vital/RestoreMana.h"
 #include "effects/vital/RestoreManaPoints.h"
 #include "effects/vital/Resurrect.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 
 namespace effects {
 

@@ -2,9 +2,9 @@
 
 #include "effects/core/Effect.h"
 #include "effects/core/EffectRules.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/Template.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Template.h"
 #include "loot/Loot.h"
 #include "loot/spells/SpellCaster.h"
 #include "world/RandomHelper.h"

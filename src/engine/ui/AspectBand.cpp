@@ -1,6 +1,6 @@
 #include "engine/ui/AspectBand.h"
 
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 
 namespace engine::ui {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Input.h"
-#include "engine/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Renderer.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {

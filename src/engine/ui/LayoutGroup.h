@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {

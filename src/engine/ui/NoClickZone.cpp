@@ -1,7 +1,7 @@
 #include "engine/ui/NoClickZone.h"
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/drawing/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

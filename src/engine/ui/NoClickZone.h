@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/base/Vector.h"
 
 namespace engine::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/objects/Signal.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine::ui {

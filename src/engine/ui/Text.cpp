@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/Log.h"
-#include "engine/TextCase.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextCase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextMetrics.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/SdlPainter.h"
+#include "engine/window/SdlPainter.h"
 
 namespace engine::ui {
 

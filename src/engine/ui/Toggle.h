@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/objects/Signal.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #include "engine/ui/UiHarness.h"
 
-#include "engine/Input.h"
-#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

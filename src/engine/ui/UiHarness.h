@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/FrameDriver.h"
+#include "engine/time/FrameDriver.h"
 
 namespace engine::ui {
 

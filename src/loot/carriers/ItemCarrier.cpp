@@ -1,6 +1,6 @@
 #include "loot/carriers/ItemCarrier.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Loot.h"
 #include "world/board/InGameEntity.h"
 #include "world/registry/SpeechBubbleManager.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Runtime.h"
-#include "engine/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/time/Random.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Runtime.h"
+#include "engine/time/Tweens.h"
 #include "loot/EquippableLoot.h"
 #include "loot/Loot.h"
 #include "loot/LootHelper.h"

@@ -1,7 +1,7 @@
 #include "loot/carriers/RingCarrier.h"
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "loot/Ring.h"
 
 namespace loot {

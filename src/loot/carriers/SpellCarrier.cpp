@@ -1,6 +1,6 @@
 #include "loot/carriers/SpellCarrier.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Spell.h"
 #include "turn/characters/Hero.h"
 

@@ -1,6 +1,6 @@
 #include "loot/costs/UseActionPoints.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/LootHelper.h"
 #include "turn/TurnContext.h"
 #include "world/GameContext.h"

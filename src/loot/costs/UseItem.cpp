@@ -1,6 +1,6 @@
 #include "loot/costs/UseItem.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Item.h"
 #include "loot/carriers/ItemCarrier.h"
 

@@ -1,6 +1,6 @@
 #include "loot/costs/UseMana.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Spell.h"
 #include "loot/spells/SpellCaster.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "loot/droppers/SpecificMultiLootDropper.h"
 #include "services/save/DefeatedBossSaveHelper.h"
 #include "services/save/SaveHelper.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "loot/LootManager.h"
 #include "loot/RuneData.h"
 #include "turn/characters/InGameEntityHelper.h"

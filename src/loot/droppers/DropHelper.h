@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/base/Vector.h"
 #include "world/board/RarityLevel.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "loot/droppers/GreenChestLootDropper.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "loot/LootManager.h"
 #include "loot/droppers/DropHelper.h"
 #include "turn/ai/WeightedActionList.h"

@@ -1,7 +1,7 @@
 #include "loot/droppers/SpecialLootSpawner.h"
 
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
 #include "loot/LootManager.h"
 #include "loot/droppers/DropHelper.h"
 #include "world/RunSeed.h"

@@ -1,6 +1,6 @@
 #include "loot/droppers/SpecificLootCreator.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "loot/Loot.h"
 #include "loot/LootManager.h"
 #include "loot/droppers/DropHelper.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SoundLibrary.h"
+#include "engine/sound/SoundLibrary.h"
 #include "world/core/EventListenerGameComponent.h"
 
 namespace loot {

@@ -1,10 +1,10 @@
 #include "loot/droppers/SpecificLootDropper.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "loot/LootManager.h"
 #include "loot/droppers/DropHelper.h"
 #include "turn/ai/WeightedActionList.h"
-#include "engine/TextCase.h"
+#include "engine/base/TextCase.h"
 
 namespace loot {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/core/EventListenerGameComponent.h"
 
 namespace world {

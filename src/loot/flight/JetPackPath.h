@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Vector.h"
+#include "engine/base/Vector.h"
 
 namespace loot {
 

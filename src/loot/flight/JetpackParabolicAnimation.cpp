@@ -1,7 +1,7 @@
 #include "loot/flight/JetpackParabolicAnimation.h"
 
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
 #include "loot/LootManager.h"
 #include "world/GameData.h"
 

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 #include "loot/flight/JetPackPath.h"
 #include "world/board/Square.h"
 

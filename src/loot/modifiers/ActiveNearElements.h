@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
 #include "world/core/GameComponent.h"
 
 namespace loot {

@@ -1,6 +1,6 @@
 #include "loot/modifiers/AttackBonusWhenInjured.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "services/Lang.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"

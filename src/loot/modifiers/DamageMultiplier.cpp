@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "services/Lang.h"
 #include "world/health/DamageObject.h"
 #include "world/health/HealthHooks.h"

@@ -1,6 +1,6 @@
 #include "loot/modifiers/EquipDisplay.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Loot.h"
 #include "loot/modifiers/ModifierHelper.h"
 #include "world/board/InGameEntity.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
+#include "engine/objects/ComponentRegistry.h"
 #include "loot/modifiers/ValueQueryModifier.h"
 
 namespace loot {

@@ -1,6 +1,6 @@
 #include "loot/modifiers/LootsMaxDecreaser.h"
 
-#include "engine/TextCase.h"
+#include "engine/base/TextCase.h"
 #include "loot/modifiers/ModifierHelper.h"
 #include "services/Lang.h"
 #include "world/board/InGameEntity.h"

@@ -1,6 +1,6 @@
 #include "loot/modifiers/LootsMaxIncreaser.h"
 
-#include "engine/TextCase.h"
+#include "engine/base/TextCase.h"
 #include "services/Lang.h"
 
 namespace loot {

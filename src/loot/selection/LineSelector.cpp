@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "turn/ai/SquareList.h"
 #include "turn/ai/WeightedActionList.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/WeightedActionList.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextCase.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/base/TextCase.h"
 #include "loot/Loot.h"
 #include "loot/LootScreens.h"
 #include "services/Lang.h"

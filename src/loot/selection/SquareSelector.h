@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
 #include "loot/selection/SquareSelectorCondition.h"
 #include "turn/SquareSelection.h"
 #include "world/core/EventListenerGameComponent.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "loot/selection/SquareSelectorConditions.h"
 
 namespace loot {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "services/Lang.h"
 #include "turn/characters/InGameEntityHelper.h"
 #include "turn/characters/Vision.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "loot/Spell.h"
 #include "world/board/InGameEntity.h"
 #include "world/core/IntObject.h"

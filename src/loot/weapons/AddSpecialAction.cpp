@@ -1,7 +1,7 @@
 #include "loot/weapons/AddSpecialAction.h"
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "loot/LootScreens.h"
 #include "loot/Weapon.h"
 #include "loot/selection/SquareSelector.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Signal.h"
 #include "loot/HeroButtonFollower.h"
 #include "world/core/GameComponent.h"
 

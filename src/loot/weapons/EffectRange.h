@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/objects/Component.h"
 
 namespace world {
 class InGameEntity;

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/Signal.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Signal.h"
+#include "engine/sound/SoundLibrary.h"
 #include "loot/HeroButtonFollower.h"
 #include "world/core/GameComponent.h"
 

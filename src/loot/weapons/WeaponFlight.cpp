@@ -1,7 +1,7 @@
 #include "loot/weapons/WeaponFlight.h"
 
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
 #include "loot/Weapon.h"
 #include "loot/carriers/DefaultLootCarrier.h"
 #include "loot/weapons/ThrowableWeapon.h"

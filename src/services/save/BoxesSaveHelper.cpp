@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/PlainName.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlainName.h"
 #include "services/save/CachedSave.h"
 #include "services/save/DictionaryBinaryHelper.h"
 

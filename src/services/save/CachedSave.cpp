@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/Log.h"
-#include "engine/SafeFile.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace services {
 

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/DataFolder.h"
-#include "engine/SafeFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 
 namespace services {
 

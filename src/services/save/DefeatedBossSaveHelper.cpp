@@ -1,7 +1,7 @@
 #include "services/save/DefeatedBossSaveHelper.h"
 
-#include "engine/Log.h"
-#include "engine/PlainName.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlainName.h"
 #include "services/save/ListBinaryHelper.h"
 
 namespace services {

@@ -3,7 +3,7 @@
 #include "services/save/ByteReader.h"
 #include "services/save/ByteWriter.h"
 #include "services/save/SaveError.h"
-#include "engine/SafeFile.h"
+#include "engine/platform/SafeFile.h"
 
 namespace services {
 

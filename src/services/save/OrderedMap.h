@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/InsertionOrderedMap.h"
+#include "engine/objects/InsertionOrderedMap.h"
 
 namespace services {
 

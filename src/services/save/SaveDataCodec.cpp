@@ -3,7 +3,7 @@
 #include "services/save/ExtensionMethods.h"
 #include "services/save/NrbfFormat.h"
 #include "services/save/SaveError.h"
-#include "engine/SafeFile.h"
+#include "engine/platform/SafeFile.h"
 
 namespace services {
 

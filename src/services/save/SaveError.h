@@ -1,7 +1,7 @@
 #pragma once
 #include <stdexcept>
 
-#include "engine/SafeFile.h"
+#include "engine/platform/SafeFile.h"
 
 namespace services {
 

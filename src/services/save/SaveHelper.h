@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 
 namespace services {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/BoredGoal.h"
 #include "turn/ai/Goal.h"
 #include "turn/ai/Shuffle.h"

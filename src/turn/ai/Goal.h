@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 
 namespace world {
 class GridWorld;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/ProposalRequest.h"
 #include "turn/ai/SquareList.h"
 #include "turn/characters/Character.h"

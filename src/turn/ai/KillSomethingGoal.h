@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
 #include "turn/ai/Goal.h"
 #include "turn/ai/KillGoalView.h"
 

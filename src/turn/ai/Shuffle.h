@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 
 namespace turn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 
 namespace turn {
 

@@ -1,6 +1,6 @@
 #include "turn/characters/Boss.h"
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 #include "services/AnalyticsHelper.h"
 #include "services/Lang.h"
 #include "services/save/TotalDefeatedBossesSaveHelper.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/Hero.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Signal.h"
 #include "world/board/BoardRoles.h"
 #include "world/core/GameComponent.h"
 

@@ -1,6 +1,6 @@
 #include "turn/characters/CharacterHelper.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/KillGoalView.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/PNJ.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Resources.h"
 #include "turn/TurnContext.h"
 #include "turn/ai/DropLootGoal.h"
 #include "turn/characters/Character.h"
@@ -13,7 +13,7 @@
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
 
 namespace turn {
 

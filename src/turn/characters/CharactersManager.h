@@ -4,9 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
+#include "engine/objects/Handle.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Signal.h"
 #include "world/GameContext.h"
 #include "world/core/EventArgs.h"
 #include "world/registry/ObjectPooler.h"

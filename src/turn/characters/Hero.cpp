@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "turn/TurnContext.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/HeroLootHooks.h"

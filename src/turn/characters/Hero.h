@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 #include "world/GameContext.h"
 #include "world/core/EntitySimpleStruct.h"
 #include "world/board/BoardRoles.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/ProposalRequest.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/KillSomethingGoal.h"
 #include "turn/characters/Character.h"
 #include "turn/characters/Hero.h"

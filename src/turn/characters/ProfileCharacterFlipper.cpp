@@ -1,7 +1,7 @@
 #include "turn/characters/ProfileCharacterFlipper.h"
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/Direction.h"
 
 namespace turn {

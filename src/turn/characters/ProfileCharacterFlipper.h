@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/core/GameComponent.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Object.h"
+#include "engine/drawing/Animator.h"
+#include "engine/objects/Object.h"
 #include "world/GameContext.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ObjectRef.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/sound/SoundLibrary.h"
 #include "world/core/EventListenerGameComponent.h"
 
 namespace world {

@@ -1,7 +1,7 @@
 #include "turn/characters/TurnCounter.h"
 
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/objects/Object.h"
+#include "engine/time/Random.h"
 #include "turn/TurnContext.h"
 #include "world/core/Entity.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "turn/characters/Walker.h"
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "turn/ai/SquareList.h"
 #include "turn/ai/WeightedActionList.h"
 #include "turn/characters/InGameEntityHelper.h"

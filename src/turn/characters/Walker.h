@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/sound/SoundLibrary.h"
 #include "turn/BossIntroduction.h"
 
 namespace turn {

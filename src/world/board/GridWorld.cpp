@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
 #include "world/board/Arrow.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ParticleSystem.h"
-#include "engine/Runtime.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/TextRenderer.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
 #include "world/board/AStarPath.h"

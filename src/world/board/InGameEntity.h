@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/Animator.h"
-#include "engine/Routine.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/drawing/Animator.h"
+#include "engine/time/Routine.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/Direction.h"
 #include "world/board/Square.h"
 #include "world/core/Entity.h"

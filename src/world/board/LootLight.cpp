@@ -1,7 +1,7 @@
 #include "world/board/LootLight.h"
 
-#include "engine/FieldCodecs.h"
-#include "engine/ParticleSystem.h"
+#include "engine/objects/FieldCodecs.h"
+#include "engine/drawing/ParticleSystem.h"
 
 namespace world {
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
-#include "engine/PlainName.h"
-#include "engine/Resources.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlainName.h"
+#include "engine/objects/Resources.h"
 #include "world/GameContext.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/GridWorld.h"

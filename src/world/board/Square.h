@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
 #include "world/board/Direction.h"
 
 namespace world {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Random.h"
+#include "engine/time/Random.h"
 #include "world/GameContext.h"
 #include "world/SeededRandom.h"
 #include "world/board/GridWorld.h"

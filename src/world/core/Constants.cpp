@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
 
 namespace world {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/registry/SpriteManager.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "world/core/EventArgs.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace world {
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Object.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 

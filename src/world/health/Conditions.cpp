@@ -1,5 +1,5 @@
-#include "engine/Log.h"
-#include "engine/Object.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
 #include "world/board/BoardRoles.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/ConditionSubjects.h"

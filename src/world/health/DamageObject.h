@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/core/EventArgs.h"
 
 namespace world {

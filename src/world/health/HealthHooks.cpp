@@ -1,7 +1,7 @@
 #include "world/health/HealthHooks.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Object.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Object.h"
 
 namespace world {
 

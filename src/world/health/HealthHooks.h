@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/base/Vector.h"
 #include "world/core/EventArgs.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/core/IntObject.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Vector.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Vector.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

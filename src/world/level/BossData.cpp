@@ -1,6 +1,6 @@
 #include "world/level/BossData.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace world {
 

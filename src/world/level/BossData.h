@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Template.h"
+#include "engine/objects/Template.h"
 #include "world/level/LevelTemplate.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "world/level/BossWinCelebration.h"
 
-#include "engine/ScopeExit.h"
+#include "engine/base/ScopeExit.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

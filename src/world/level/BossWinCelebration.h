@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Handle.h"
-#include "engine/Routine.h"
+#include "engine/objects/Handle.h"
+#include "engine/time/Routine.h"
 #include "world/GameContext.h"
 #include "world/core/GameComponent.h"
 

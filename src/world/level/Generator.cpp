@@ -1,7 +1,7 @@
 #include "world/level/Generator.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Log.h"
 #include "world/SeededRandom.h"
 #include "world/board/Square.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Template.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Template.h"
 #include "world/core/GameComponent.h"
 #include "world/level/ElementRarityForEnvironment.h"
 #include "world/board/RarityLevel.h"

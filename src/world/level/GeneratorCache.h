@@ -2,7 +2,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/Template.h"
+#include "engine/objects/Template.h"
 #include "world/level/Generator.h"
 
 namespace world {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "world/GameData.h"
 #include "world/RunSeed.h"
 #include "world/WorldComponents.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Template.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Template.h"
 #include "world/level/LevelPlanContext.h"
 
 namespace world {

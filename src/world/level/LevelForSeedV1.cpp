@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
 #include "world/RandomHelper.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Template.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Template.h"
 #include "world/level/Generator.h"
 #include "world/level/GeneratorCache.h"
 #include "world/level/Level.h"

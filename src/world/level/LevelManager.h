@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Signal.h"
+#include "engine/objects/Signal.h"
 #include "world/level/BossData.h"
 #include "world/level/EnvironmentPart.h"
 #include "world/level/GeneratorCache.h"

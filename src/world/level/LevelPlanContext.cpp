@@ -1,6 +1,6 @@
 #include "world/level/LevelPlanContext.h"
 
-#include "engine/Resources.h"
+#include "engine/objects/Resources.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 #include "world/registry/PrefabsManager.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <map>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "world/level/LevelSpecialScript.h"
 
 namespace world {

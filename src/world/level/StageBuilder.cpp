@@ -1,6 +1,6 @@
 #include "world/level/StageBuilder.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/GameContext.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

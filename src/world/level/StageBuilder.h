@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Template.h"
+#include "engine/objects/Template.h"
 
 namespace world {
 

@@ -1,6 +1,6 @@
 #include "world/level/StageSources.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/RunSeed.h"
 
 namespace world {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/SoundLibrary.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/time/Routine.h"
+#include "engine/sound/SoundLibrary.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

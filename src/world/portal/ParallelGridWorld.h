@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/board/GridWorld.h"
 #include "world/board/Square.h"
 #include "world/level/LevelTemplate.h"

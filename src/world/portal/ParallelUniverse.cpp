@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 #include "world/GameContext.h"
 #include "world/board/BoardPlacement.h"
 #include "world/board/InGameEntity.h"

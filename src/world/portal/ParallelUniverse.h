@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
-#include "engine/Signal.h"
-#include "engine/Vector.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/objects/Signal.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 

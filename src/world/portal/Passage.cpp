@@ -1,6 +1,6 @@
 #include "world/portal/Passage.h"
 
-#include "engine/ScopeExit.h"
+#include "engine/base/ScopeExit.h"
 
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

@@ -1,8 +1,8 @@
 #include "world/portal/Portal.h"
 
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
+#include "engine/objects/Resources.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

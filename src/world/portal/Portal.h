@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/Signal.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Signal.h"
 #include "world/core/GameComponent.h"
 
 namespace world {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/AStarPath.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

@@ -1,8 +1,8 @@
 #include "world/registry/AnimatedPrefabManager.h"
 
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -1,7 +1,7 @@
 #include "world/registry/BoardVisibility.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "world/GameContext.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 

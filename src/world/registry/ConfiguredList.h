@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/InsertionOrderedMap.h"
+#include "engine/base/Log.h"
+#include "engine/objects/InsertionOrderedMap.h"
 
 namespace world {
 

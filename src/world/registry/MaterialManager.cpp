@@ -1,7 +1,7 @@
 #include "world/registry/MaterialManager.h"
 
-#include "engine/FieldCodecs.h"
-#include "engine/Log.h"
+#include "engine/objects/FieldCodecs.h"
+#include "engine/base/Log.h"
 #include "world/registry/ConfiguredList.h"
 
 namespace world {

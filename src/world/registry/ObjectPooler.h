@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Object.h"
 #include "world/registry/PrefabsManager.h"
 
 namespace world {

@@ -1,7 +1,7 @@
 #include "world/registry/ParticlesHelper.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/ParticleSystem.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/drawing/ParticleSystem.h"
 
 namespace world {
 

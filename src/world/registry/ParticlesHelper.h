@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Object.h"
-#include "engine/Vector.h"
+#include "engine/objects/Object.h"
+#include "engine/base/Vector.h"
 
 namespace world {
 

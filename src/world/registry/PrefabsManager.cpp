@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/PlainName.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlainName.h"
+#include "engine/time/Random.h"
+#include "engine/objects/Resources.h"
 #include "world/GameContext.h"
 #include "world/level/LevelManager.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Signal.h"
-#include "engine/Template.h"
-#include "engine/InsertionOrderedMap.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Signal.h"
+#include "engine/objects/Template.h"
+#include "engine/objects/InsertionOrderedMap.h"
 
 namespace world {
 

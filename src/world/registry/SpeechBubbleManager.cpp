@@ -1,6 +1,6 @@
 #include "world/registry/SpeechBubbleManager.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Vector.h"
-#include "engine/InsertionOrderedMap.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Vector.h"
+#include "engine/objects/InsertionOrderedMap.h"
 #include "world/registry/PrefabsManager.h"
 #include "world/registry/SceneInstance.h"
 

@@ -1,6 +1,6 @@
 #include "world/registry/SpriteManager.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/registry/ConfiguredList.h"
 
 namespace world {

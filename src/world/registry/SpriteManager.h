@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/InsertionOrderedMap.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/InsertionOrderedMap.h"
 #include "world/registry/SceneInstance.h"
 
 namespace world {

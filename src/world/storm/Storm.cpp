@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/AudioSource.h"
-#include "engine/Random.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/time/Random.h"
 #include "world/GameContext.h"
 #include "world/board/GridWorld.h"
 #include "world/board/InGameEntity.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Handle.h"
-#include "engine/ObjectRef.h"
-#include "engine/Signal.h"
-#include "engine/SoundLibrary.h"
-#include "engine/Vector.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/ObjectRef.h"
+#include "engine/objects/Signal.h"
+#include "engine/sound/SoundLibrary.h"
+#include "engine/base/Vector.h"
 #include "world/core/Constants.h"
 
 namespace world {

@@ -15,7 +15,7 @@
 #include "effects/elements/InflammableElement.h"
 #include "effects/elements/LockedElement.h"
 #include "effects/elements/MowableElement.h"
-#include "engine/Template.h"
+#include "engine/objects/Template.h"
 #include "turn/ai/WeightedActionList.h"
 #include "loot/carriers/ItemCarrier.h"
 #include "loot/Item.h"

@@ -1,6 +1,6 @@
 #include "effects/states/StatesFixture.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/ParticleSystem.h"
 #include "world/registry/AnimatedPrefabManager.h"
 
 using statestest::StatesTest;

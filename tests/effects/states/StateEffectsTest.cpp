@@ -4,7 +4,7 @@
 #include "effects/states/StatesFixture.h"
 #include "loot/Item.h"
 #include "loot/Upgradable.h"
-#include "engine/ContentFolder.h"
+#include "engine/objects/ContentFolder.h"
 #include "services/Lang.h"
 #include "support/ScopedEnvironment.h"
 #include "loot/LuckyCharm.h"

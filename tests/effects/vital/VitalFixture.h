@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "effects/core/EffectComponents.h"
-#include "engine/ContentFolder.h"
+#include "engine/objects/ContentFolder.h"
 #include "loot/Item.h"
 #include "loot/LuckyCharm.h"
 #include "loot/Upgradable.h"

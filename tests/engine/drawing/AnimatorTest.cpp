@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/DrawList.h"
-#include "engine/EngineComponents.h"
-#include "engine/FrameDriver.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/drawing/Animator.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
 
 using engine::Animator;
 using engine::LogCapture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/Camera.h"
+#include "engine/objects/Runtime.h"
 
 using engine::Camera;
 using engine::Vec2;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/DrawList.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
+#include "engine/drawing/TextRenderer.h"
 
 using engine::DrawList;
 using engine::Object;

@@ -4,13 +4,13 @@
 
 #include <SDL_image.h>
 
-#include "engine/Camera.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/SpriteTable.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/HeadlessRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/SpriteTable.h"
+#include "engine/drawing/TextRenderer.h"
 #include "support/TempDataFolder.h"
 
 using engine::DrawItem;

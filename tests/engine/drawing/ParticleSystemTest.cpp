@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/DrawList.h"
-#include "engine/FrameDriver.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/time/Random.h"
+#include "engine/objects/Runtime.h"
 
 using engine::ParticleSystem;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/SpriteTable.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/SpriteTable.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/FrameDriver.h"
-#include "engine/Input.h"
-#include "engine/Runtime.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Runtime.h"
 
 using engine::Input;
 using engine::TouchPhase;

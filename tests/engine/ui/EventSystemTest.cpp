@@ -1,8 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Log.h"
-#include "engine/Physics2D.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/base/Log.h"
+#include "engine/input/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NoClickZone.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/DrawList.h"
-#include "engine/Log.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiFixture.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/DrawList.h"
-#include "engine/HeadlessRenderer.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/HeadlessRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"

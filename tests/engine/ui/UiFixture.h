@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

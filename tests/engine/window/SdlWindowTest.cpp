@@ -4,12 +4,12 @@
 
 #include <SDL.h>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
-#include "engine/SdlWindow.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/time/Routine.h"
+#include "engine/objects/Runtime.h"
+#include "engine/window/SdlWindow.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "support/ScopedEnvironment.h"
 
 using engine::Input;

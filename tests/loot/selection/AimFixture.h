@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/time/Random.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "loot/LootScreens.h"
 #include "loot/selection/SquareSelector.h"
 #include "loot/weapons/FightFixture.h"

@@ -2,7 +2,7 @@
 #include "loot/selection/RandomCharacterSquareSelector.h"
 #include "loot/selection/UniqueSquareSelector.h"
 #include "loot/selection/AimFixture.h"
-#include "engine/TextCase.h"
+#include "engine/base/TextCase.h"
 #include "services/Lang.h"
 #include "support/ScriptedRandom.h"
 #include "turn/ai/KillSomethingGoal.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/objects/Template.h"
 #include "loot/LootComponents.h"
 #include "loot/LootManager.h"
 #include "loot/Weapon.h"

@@ -1,7 +1,7 @@
 // A crafted unlocked-boxes save, followed from the file to the registries of a run.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/DictionaryBinaryHelper.h"
 #include "support/Bytes.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/PlainName.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlainName.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/CachedSave.h"
 #include "services/save/DefeatedBossSaveHelper.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/CachedSave.h"
 #include "services/save/DefeatedBossSaveHelper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include "services/save/CachedSave.h"
 #include "services/save/SaveData.h"

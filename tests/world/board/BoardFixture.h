@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineComponents.h"
-#include "engine/FrameDriver.h"
-#include "engine/Runtime.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Runtime.h"
 #include "world/GameContext.h"
 #include "world/GameData.h"
 #include "world/RunSeed.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/board/SquareHelper.h"
 
 using namespace world;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/SeededRandom.h"
 #include "world/board/Arrow.h"
 #include "world/board/GridWorldHelper.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/TextRenderer.h"
 
 using namespace world;
 using namespace boardtest;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/DirectionHelper.h"
 #include "world/board/LootLight.h"
 #include "world/board/SquareHelper.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/ContentFolder.h"
-#include "engine/Log.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/base/Log.h"
 #include "support/TempDataFolder.h"
 #include "world/core/Constants.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Runtime.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/core/EntitySimpleStruct.h"
 #include "world/registry/SpriteManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
 #include "world/core/Entity.h"
 #include "world/core/EventListenerGameComponent.h"
 #include "world/core/IntObject.h"

@@ -1,5 +1,5 @@
 #include "world/board/BoardRoles.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/health/ConditionSubjects.h"
 #include "world/health/DamageObjectCondition.h"
 #include "world/health/HealthFixture.h"

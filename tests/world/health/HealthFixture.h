@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/FrameDriver.h"
-#include "engine/Runtime.h"
+#include "engine/time/FrameDriver.h"
+#include "engine/objects/Runtime.h"
 #include "world/board/InGameEntity.h"
 #include "world/health/DamageObject.h"
 #include "world/health/HealthHooks.h"

@@ -1,7 +1,7 @@
 #include "world/health/IsAlive.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/GameContext.h"
 #include "world/core/IntObject.h"
 #include "world/health/KillerArgument.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "StageFixture.h"
 
 namespace {

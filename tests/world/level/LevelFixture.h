@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentFolder.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "world/WorldComponents.h"
 #include "world/GameContext.h"
 #include "world/level/LevelTemplate.h"

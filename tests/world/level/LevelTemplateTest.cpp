@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/level/LevelForSeedV1.h"
 #include "world/level/LevelTemplate.h"
 #include "world/RunSeed.h"

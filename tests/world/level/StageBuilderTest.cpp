@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "world/level/StageBuilder.h"
 
 namespace {

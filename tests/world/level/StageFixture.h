@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentFolder.h"
-#include "engine/EngineComponents.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/EngineComponents.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "world/GameData.h"
 #include "world/RunSeed.h"
 #include "world/SeededRandom.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/RandomHelper.h"
 #include "world/level/LevelHelper.h"
 #include "StageFixture.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
+#include "engine/drawing/Camera.h"
 #include "world/level/StageFixture.h"
 #include "world/portal/Entrance.h"
 #include "world/portal/Exit.h"

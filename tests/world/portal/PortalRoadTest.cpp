@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/portal/PortalRoadSpecialScript.h"
 #include "world/portal/PortalRoads.h"
 #include "world/portal/PortalSimpleRoadSpecialScript.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "world/portal/LevelUnlocker.h"
 #include "PortalFixture.h"
 

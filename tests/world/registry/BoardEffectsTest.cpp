@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/base/Log.h"
 #include "world/board/BoardFixture.h"
 #include "world/registry/AnimatedPrefabManager.h"
 #include "world/registry/BubbleRoles.h"

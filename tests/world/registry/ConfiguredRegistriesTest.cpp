@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/Template.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/Template.h"
 #include "world/WorldComponents.h"
 #include "world/registry/MaterialManager.h"
 #include "world/registry/SpriteManager.h"

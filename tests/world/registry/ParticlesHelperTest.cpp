@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/DrawList.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ComponentRegistry.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/objects/Runtime.h"
 #include "world/registry/ParticlesHelper.h"
 
 using engine::Object;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/base/Log.h"
+#include "engine/time/Random.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
 #include "world/WorldComponents.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/ContentFolder.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
+#include "engine/objects/ContentFolder.h"
+#include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 
 namespace testsupport {
 

@@ -2,9 +2,9 @@
 // the bottom of the hero's board and the blows it deals there.
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/RecordingAudioBackend.h"
-#include "engine/Template.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/sound/RecordingAudioBackend.h"
+#include "engine/objects/Template.h"
 #include "support/ScriptedRandom.h"
 #include "world/board/BoardFixture.h"
 #include "world/health/DamageObject.h"

@@ -1,8 +1,8 @@
 #include "world/level/dressing/DressingSprite.h"
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/core/Entity.h"
 
 namespace world {

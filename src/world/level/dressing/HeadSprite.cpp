@@ -1,7 +1,7 @@
 #include "world/level/dressing/HeadSprite.h"
 
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/base/Log.h"
+#include "engine/objects/Template.h"
 #include "world/GameContext.h"
 #include "world/RunSeed.h"
 #include "world/level/dressing/DressingSprite.h"

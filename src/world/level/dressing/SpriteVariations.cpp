@@ -1,7 +1,7 @@
 #include "world/level/dressing/SpriteVariations.h"
 
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/RunSeed.h"
 #include "world/level/dressing/DressingSprite.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Object.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/objects/Object.h"
+#include "engine/drawing/SpriteRenderer.h"
 #include "world/board/Square.h"
 
 namespace world {

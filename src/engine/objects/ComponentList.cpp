@@ -1,0 +1,49 @@
+#include "engine/objects/ComponentList.h"
+
+#include <algorithm>
+
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+std::size_t ComponentList::position(const Component& component) const {
+  const InstanceId object = component.object()->instanceId();
+  const std::uint64_t serial = component.attachSerial();
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), object, [serial](const Entry& e, InstanceId o) {
+    return e.object != o ? e.object < o : e.serial < serial;
+  });
+  return static_cast<std::size_t>(at - entries_.begin());
+}
+
+bool ComponentList::holds(std::size_t at, const Component& component) const {
+  return at < entries_.size() && entries_[at].serial == component.attachSerial();
+}
+
+void ComponentList::insert(Component& component) {
+  const std::size_t at = position(component);
+  if (holds(at, component)) {
+    if (!entries_[at].component) --holes_;
+    entries_[at].component = &component;
+    return;
+  }
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{component.object()->instanceId(), component.attachSerial(), &component});
+}
+
+void ComponentList::erase(const Component& component) {
+  const std::size_t at = position(component);
+  if (!holds(at, component) || !entries_[at].component) return;
+  entries_[at].component = nullptr;
+  if (++holes_ * 2 >= entries_.size()) squeeze();
+}
+
+bool ComponentList::contains(const Component& component) const {
+  const std::size_t at = position(component);
+  return holds(at, component) && entries_[at].component;
+}
+
+void ComponentList::squeeze() {
+  std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+  holes_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/objects/Runtime.h"
+
+namespace engine {
+
+// Steps a runtime at a fixed 1/60 s, without a window: tests, bots and benchmarks. Frames in
+// which nothing would happen but the clock (Runtime::skipIdleFrames) are only counted, unless
+// it is told to step every frame; the outcome is the same either way.
+class FrameDriver {
+ public:
+  static constexpr double kStep = 1.0 / 60.0;
+
+  explicit FrameDriver(Runtime& runtime, bool skipIdleFrames = true)
+      : runtime_(runtime), skipIdleFrames_(skipIdleFrames) {}
+
+  void step(int frames = 1);
+  void runFor(double seconds);
+  // Steps until the condition holds (tested before each frame); false, with a logged error
+  // naming what was awaited, when it still does not after maxSeconds of game time.
+  bool runUntil(const std::function<bool()>& condition, double maxSeconds,
+                const std::string& what = "condition");
+
+ private:
+  // Steps or skips; returns how many frames went by (at most `most`, at least one).
+  int advance(int most);
+
+  Runtime& runtime_;
+  bool skipIdleFrames_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/time/Tweens.h"
+
+#include <algorithm>
+
+#include "engine/objects/Object.h"
+
+namespace engine {
+
+Tweens::Builder& Tweens::Builder::ease(Ease ease) {
+  if (auto* t = tweens_.find(id_)) t->ease = ease;
+  return *this;
+}
+
+Tweens::Builder& Tweens::Builder::onComplete(std::function<void()> callback) {
+  if (auto* t = tweens_.find(id_)) t->onComplete = std::move(callback);
+  return *this;
+}
+
+Tweens::Builder Tweens::add(Object& object, TweenProperty property, Vec3 from, Vec3 to,
+                            float duration, Ease ease) {
+  Tween tween;
+  tween.id = ++lastId_;
+  tween.target = Handle<Object>(&object);
+  tween.property = property;
+  tween.from = from;
+  tween.to = to;
+  tween.duration = duration;
+  tween.ease = ease;
+  tweens_.push_back(std::move(tween));
+  return Builder(*this, lastId_);
+}
+
+Tweens::Builder Tweens::moveLocal(Object& object, Vec3 to, float duration) {
+  return add(object, TweenProperty::LocalPosition, object.localPosition, to, duration, Ease::Linear);
+}
+
+Tweens::Builder Tweens::moveWorld(Object& object, Vec3 to, float duration) {
+  return add(object, TweenProperty::WorldPosition, object.worldPosition(), to, duration, Ease::Linear);
+}
+
+Tweens::Builder Tweens::scale(Object& object, Vec3 to, float duration) {
+  return add(object, TweenProperty::LocalScale, object.localScale, to, duration, Ease::Linear);
+}
+
+Tweens::Builder Tweens::punchScale(Object& object, Vec3 amount, float duration) {
+  Vec3 start = object.localScale;
+  return add(object, TweenProperty::LocalScale, start, start + amount, duration, Ease::Punch);
+}
+
+bool Tweens::isTweening(const Object& object) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
+    return !t.cancelled && t.target.get() == &object;
+  });
+}
+
+void Tweens::cancelAll(const Object& object) {
+  for (auto& t : tweens_)
+    if (t.target.get() == &object) t.cancelled = true;
+}
+
+void Tweens::cancel(TweenId id) {
+  if (auto* t = find(id)) t->cancelled = true;
+}
+
+Tweens::Tween* Tweens::find(TweenId id) {
+  for (auto& t : tweens_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+void Tweens::apply(Object& object, TweenProperty property, Vec3 value) {
+  switch (property) {
+    case TweenProperty::LocalPosition: object.localPosition = value; break;
+    case TweenProperty::WorldPosition: object.setWorldPosition(value); break;
+    case TweenProperty::LocalScale: object.localScale = value; break;
+  }
+}
+
+void Tweens::advance(float deltaTime) {
+  // Completions may start new tweens; those begin advancing next frame.
+  std::vector<std::function<void()>> completions;
+  const std::size_t existing = tweens_.size();
+  for (std::size_t i = 0; i < existing; ++i) {
+    Tween& t = tweens_[i];
+    Object* target = t.target.get();
+    if (t.cancelled || !target) {
+      t.cancelled = true;
+      continue;
+    }
+    t.elapsed += deltaTime;
+    float progress = t.duration <= 0 ? 1.0f : std::min(1.0f, t.elapsed / t.duration);
+    apply(*target, t.property, Vec3::lerp(t.from, t.to, applyEase(t.ease, progress)));
+    if (progress >= 1.0f) {
+      t.cancelled = true;
+      if (t.onComplete) completions.push_back(std::move(t.onComplete));
+    }
+  }
+  std::erase_if(tweens_, [](const Tween& t) { return t.cancelled; });
+  for (auto& completion : completions) completion();
+}
+
+}  // namespace engine
