@@ -18,13 +18,16 @@ std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target) {
   return turn::TouchAction(target.x - from.x, target.y - from.y);
 }
 
-bool tapPassButton() {
-  auto* hud = interface::GameUIManager::instance;
-  engine::Object* button = hud ? hud->passButton.get() : nullptr;
+bool tapButton(engine::Object* button) {
   const auto pixel = button && button->activeInHierarchy() ? engine::ui::UiHarness::centerOf(*button) : std::nullopt;
   if (!pixel) return false;
   engine::Input::tap(*pixel);
   return true;
+}
+
+bool tapPassButton() {
+  auto* hud = interface::GameUIManager::instance;
+  return tapButton(hud ? hud->passButton.get() : nullptr);
 }
 
 }  // namespace app

@@ -3,6 +3,9 @@
 
 #include "engine/base/Vector.h"
 
+namespace engine {
+class Object;
+}
 namespace world {
 class InGameEntity;
 }
@@ -26,6 +29,9 @@ class BotStyle {
 
 // Taps the board at a world point; answers the way it asks the hero to act, "" on a no-click zone.
 std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target);
+
+// Taps an interface button where it is drawn; false when it is not shown.
+bool tapButton(engine::Object* button);
 
 // Taps the heads-up display's pass button where it is drawn; false when none is shown.
 bool tapPassButton();

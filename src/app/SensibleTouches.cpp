@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AimedTouches.h"
 #include "app/RouteUp.h"
 #include "turn/TouchAction.h"
 #include "turn/characters/Character.h"
@@ -23,12 +24,6 @@ std::array<world::Square*, 4> besideHero(const world::Square& square) {
 std::string wayTo(const world::InGameEntity& hero, engine::Vec3 target) {
   const engine::Vec3 from = hero.object()->worldPosition();
   return turn::TouchAction(target.x - from.x, target.y - from.y);
-}
-
-// Monsters look like monsters: people are spared.
-bool isMonster(const world::InGameEntity* character) {
-  const auto* rules = character ? character->object()->getComponent<turn::Character>() : nullptr;
-  return rules && rules->IsCreature();
 }
 
 // Free squares, and those of monsters he will strike on his way: nothing else lets him on.
@@ -83,6 +78,8 @@ std::string SensibleTouches::tryAnotherWay(const world::InGameEntity& hero) {
 }
 
 std::string SensibleTouches::touch(world::InGameEntity& hero) {
+  lastWay_.clear();
+  if (aim_.touch(hero)) return "";
   world::Square* square = choose(hero);
   if (!square) square = untriedElementBeside(hero);
   if (square) {
@@ -98,8 +95,9 @@ std::string SensibleTouches::touch(world::InGameEntity& hero) {
 }
 
 void SensibleTouches::heard(bool answered) {
+  aim_.heard(answered);
   if (answered) unanswered_.clear();
-  else unanswered_.insert(lastWay_);
+  else if (!lastWay_.empty()) unanswered_.insert(lastWay_);
 }
 
 }  // namespace app

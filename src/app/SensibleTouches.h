@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "app/AimedTouches.h"
 #include "app/BotStyle.h"
 #include "engine/objects/Object.h"
 
@@ -11,7 +12,8 @@ class Square;
 
 namespace app {
 
-// Plays as a person would, through the same touches: strikes a monster beside the hero, steps
+// Plays as a person would, through the same touches: shoots a monster in reach of an aimed
+// action when a button offers one, strikes a monster beside the hero, steps
 // onto loot beside him, and otherwise walks him up towards the top row along the shortest way
 // over free squares. When that gets him no further, it touches what stands beside him (a chest
 // may open) and then passes his turn. A touch nothing answered is not made again until
@@ -34,6 +36,7 @@ class SensibleTouches : public BotStyle {
   std::set<std::string> unanswered_;  // ways touched since something last answered
   std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again
   std::string lastWay_;
+  AimedTouches aim_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -15,6 +16,9 @@
 #include "engine/objects/Runtime.h"
 #include "support/TempDataFolder.h"
 #include "interface/GameUIManager.h"
+#include "engine/objects/Resources.h"
+#include "loot/Loot.h"
+#include "loot/carriers/DefaultLootCarrier.h"
 #include "turn/GameController.h"
 #include "turn/characters/CharactersManager.h"
 #include "world/GameContext.h"
@@ -219,6 +223,53 @@ TEST(SensiblePlayer, ClimbsAnOpenBoardStraightUp) {
   EXPECT_GE(run.stages, 2) << run.ending;
   ASSERT_GE(ways.size(), 7u);
   EXPECT_EQ(std::vector<std::string>(ways.begin(), ways.begin() + 7), std::vector<std::string>(7, "ActionUp"));
+}
+
+// What the hero heard of his moves and his bow, in order; the bow's choice with its square.
+struct ShotJournal : world::GameComponent {
+  std::vector<std::string>* heard = nullptr;
+  world::Square** shotAt = nullptr;
+  bool OnEvent(const std::string& eventId, world::EventArgs* args) override {
+    static const std::set<std::string> kept{"ActionUp", "ActionDown", "ActionLeft", "ActionRight", "forest_BowShoot",
+                                            "forest_BowSquareSelected"};
+    if (!kept.contains(eventId)) return false;
+    heard->push_back(eventId);
+    if (eventId == "forest_BowSquareSelected" && args && !*shotAt) *shotAt = args->get<world::Square>(0);
+    return false;
+  }
+};
+
+// A monster three squares up a clear column, and a bow in the hero's hands: he shoots it
+// through the tray button, the monster's marked square and the bar's confirm; the tray's
+// button keeps the tap off the board beneath it.
+TEST(SensiblePlayer, ShootsAMonsterInReachOfHisBowThroughTaps) {
+  std::vector<std::string> heard;
+  world::Square* shotAt = nullptr;
+  world::Square* goblinSquare = nullptr;
+  AtFirstTurn range([&](world::InGameEntity& hero) {
+    for (world::Square* square : turn::GameController::instance()->MainGrid()->Squares())
+      if (square != hero.CurrentSquare()) emptySquare(*square);
+    goblinSquare = hero.CurrentSquare()->SquareAbove()->SquareAbove()->SquareAbove();
+    ASSERT_NE(goblinSquare, nullptr);
+    ASSERT_NE(turn::CharactersManager::instance->Spawn(goblinSquare, "forest_Goblin"), nullptr);
+    auto bow = engine::Resources::loadTemplate("Forest/Loots/forest_Bow");
+    ASSERT_TRUE(bow);
+    auto* weapons = hero.object()->getComponent<loot::WeaponCarrier>();
+    ASSERT_NE(weapons, nullptr);
+    weapons->PickUpLoot(loot::LootOf(bow->instantiate()));
+    auto* journal = hero.object()->addComponent<ShotJournal>();
+    journal->heard = &heard;
+    journal->shotAt = &shotAt;
+  });
+  auto run = playSensibly(1);
+  ASSERT_FALSE(run.hung) << run.ending;
+  // The button is offered from his first action on; he may step once before it shows.
+  const auto shot = std::find(heard.begin(), heard.end(), "forest_BowShoot");
+  ASSERT_NE(shot, heard.end()) << run.ending;
+  EXPECT_LE(shot - heard.begin(), 1) << "he shoots before he walks up to it";
+  ASSERT_NE(shot + 1, heard.end());
+  EXPECT_EQ(*(shot + 1), "forest_BowSquareSelected");
+  EXPECT_EQ(shotAt, goblinSquare);
 }
 
 // Walled in, he touches the walls, then passes his turns with the button a person would press,
