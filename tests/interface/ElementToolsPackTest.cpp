@@ -14,6 +14,7 @@
 #include "loot/carriers/DefaultLootCarrier.h"
 #include "loot/carriers/ItemCarrier.h"
 #include "support/PackGame.h"
+#include "support/PackHudScene.h"
 #include "support/TempDataFolder.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
@@ -26,33 +27,11 @@
 namespace {
 
 // The pack's tools on the pack's elements, in the game scene, as the hero uses them.
-class ElementToolsPackTest : public ::testing::Test {
+class ElementToolsPackTest : public testsupport::PackHudScene {
  protected:
-  testsupport::TempDataFolder folder;
-  engine::RecordingAudioBackend speakers;
-  engine::ScopedAudioBackend sound{speakers};
-  engine::Runtime runtime;
-  engine::FrameDriver driver{runtime};
   turn::GameController* game = nullptr;
   world::InGameEntity* hero = nullptr;
   world::Square* next = nullptr;
-
-  ElementToolsPackTest() {
-    interface::registerGameComponents();
-    world::GameData::Reset();
-    turn::InterfaceHooks::Reset();
-    loot::LootScreens::Reset();
-    world::GameData::envSeed = 20261226;
-    world::GameData::levelSeed = -777;
-    engine::Camera::setScreenSize(540, 960);
-    turn::InterfaceHooks::MenuOpen = [] { return interface::ScreenToggle::AnyOpen(); };
-    interface::installHudHooks();
-  }
-  ~ElementToolsPackTest() override {
-    loot::LootScreens::Reset();
-    turn::InterfaceHooks::Reset();
-    world::GameData::Reset();
-  }
 
   void Start() {
     game = testsupport::StartPackGame(runtime, driver, 10.0);

@@ -13,6 +13,7 @@
 #include "interface/TextInGame.h"
 #include "interface/TextInGameManager.h"
 #include "support/PackGame.h"
+#include "support/PackHudScene.h"
 #include "support/TempDataFolder.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
@@ -24,29 +25,8 @@
 
 namespace {
 
-class FloatingTextTest : public ::testing::Test {
+class FloatingTextTest : public testsupport::PackHudScene {
  protected:
-  testsupport::TempDataFolder folder;
-  engine::RecordingAudioBackend speakers;
-  engine::ScopedAudioBackend sound{speakers};
-  engine::Runtime runtime;
-  engine::FrameDriver driver{runtime};
-  engine::ui::UiHarness harness{runtime};
-
-  FloatingTextTest() {
-    interface::registerGameComponents();
-    world::GameData::Reset();
-    turn::InterfaceHooks::Reset();
-    world::GameData::envSeed = 20261226;
-    world::GameData::levelSeed = -777;
-    interface::installHudHooks();
-  }
-  ~FloatingTextTest() override {
-    world::HealthHooks::instance().showFloatingText = nullptr;
-    turn::InterfaceHooks::Reset();
-    world::GameData::Reset();
-  }
-
   std::vector<interface::TextInGame*> Texts() const {
     std::vector<interface::TextInGame*> found;
     if (engine::Object* holder = harness.find("Game/FloatingTexts"))

@@ -33,6 +33,7 @@
 #include "world/board/Square.h"
 #include "services/Lang.h"
 #include "support/PackGame.h"
+#include "support/PackHudScene.h"
 #include "support/TempDataFolder.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
@@ -73,34 +74,11 @@ struct FakeSelection : turn::SquareSelection {
   }
 };
 
-class HudTest : public ::testing::Test {
+class HudTest : public testsupport::PackHudScene {
  protected:
-  testsupport::TempDataFolder folder;
-  engine::RecordingAudioBackend speakers;
-  engine::ScopedAudioBackend sound{speakers};
-  engine::Runtime runtime;
-  engine::FrameDriver driver{runtime};
-  engine::ui::UiHarness harness{runtime};
   turn::GameController* game = nullptr;
   GameUIManager* hud = nullptr;
   EventSpy* spy = nullptr;
-
-  HudTest() {
-    interface::registerGameComponents();
-    world::GameData::Reset();
-    turn::InterfaceHooks::Reset();
-    loot::LootScreens::Reset();
-    world::GameData::envSeed = 20261226;
-    world::GameData::levelSeed = -777;
-    engine::Camera::setScreenSize(540, 960);
-    turn::InterfaceHooks::MenuOpen = [] { return interface::ScreenToggle::AnyOpen(); };
-    interface::installHudHooks();
-  }
-  ~HudTest() override {
-    loot::LootScreens::Reset();
-    turn::InterfaceHooks::Reset();
-    world::GameData::Reset();
-  }
 
   void Start() {
     game = testsupport::StartPackGame(runtime, driver, 10.0);
