@@ -4,6 +4,8 @@
 #include "engine/objects/ComponentRegistry.h"
 #include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
+#include "interface/AutoDestroyParticles.h"
+#include "interface/AutoHideParticles.h"
 #include "interface/FireEventButton.h"
 #include "interface/GameUIManager.h"
 #include "interface/LootDetails.h"
@@ -23,6 +25,8 @@ void registerInterfaceComponents() {
   effects::registerEffectComponents();  // and everything it builds on
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<SpeechBubble>("SpeechBubble");
+  registry.add<AutoDestroyParticles>("AutoDestroyParticles");
+  registry.add<AutoHideParticles>("AutoHideParticles");
   registry.add<TextInGame>("TextInGame");
   registry.add<TextInGameManager>("TextInGameManager");
   registry.add<ThinkBubble>("ThinkBubble");
