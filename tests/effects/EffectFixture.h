@@ -21,6 +21,7 @@
 #include "world/board/Square.h"
 #include "world/health/HealthHooks.h"
 #include "world/health/IsAlive.h"
+#include "support/ForestBoard.h"
 
 namespace effecttest {
 
@@ -72,15 +73,7 @@ class EffectTest : public ::testing::Test {
     world::GameData::Reset();
   }
 
-  world::GridWorld* Board(int cols, int rows) {
-    auto* board = engine::Object::create("Board")->addComponent<world::GridWorld>();
-    board->SetCols(cols);
-    board->SetRows(rows);
-    board->GenerateSquares("Forest");
-    for (int c = 0; c < cols; ++c) board->CreateSquare(rows - 1, c, "Forest");
-    board->UpdateSquares();
-    return board;
-  }
+  world::GridWorld* Board(int cols, int rows) { return testsupport::ForestBoard(cols, rows); }
   world::Square* At(int col, int row) const { return grid->Square(col, row); }
 
   // A board object with an entity, under parent when one is given.

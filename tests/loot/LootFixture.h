@@ -25,6 +25,7 @@
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/core/IntObject.h"
+#include "support/ForestBoard.h"
 
 namespace loottest {
 
@@ -95,15 +96,7 @@ class LootTest : public ::testing::Test {
     world::GameData::Reset();
   }
 
-  world::GridWorld* Board(int cols, int rows) {
-    auto* board = engine::Object::create("Board")->addComponent<world::GridWorld>();
-    board->SetCols(cols);
-    board->SetRows(rows);
-    board->GenerateSquares("Forest");
-    for (int c = 0; c < cols; ++c) board->CreateSquare(rows - 1, c, "Forest");
-    board->UpdateSquares();
-    return board;
-  }
+  world::GridWorld* Board(int cols, int rows) { return testsupport::ForestBoard(cols, rows); }
   world::Square* At(int col, int row) const { return grid->Square(col, row); }
 
   template <class Kind>

@@ -26,6 +26,7 @@
 #include "world/core/EntitySimpleStruct.h"
 #include "world/health/DamageObject.h"
 #include "world/health/IsAlive.h"
+#include "support/ForestBoard.h"
 
 namespace turntest {
 
@@ -119,12 +120,7 @@ class TurnTest : public ::testing::Test {
   ~TurnTest() override { world::GameData::Reset(); }
 
   world::GridWorld* Board(int cols = 4, int rows = 4) {
-    auto* grid = engine::Object::create("Board")->addComponent<world::GridWorld>();
-    grid->SetCols(cols);
-    grid->SetRows(rows);
-    grid->GenerateSquares("Forest");
-    for (int c = 0; c < cols; ++c) grid->CreateSquare(rows - 1, c, "Forest");
-    grid->UpdateSquares();
+    auto* grid = testsupport::ForestBoard(cols, rows);
     controller.mainGrid = grid;
     return grid;
   }

@@ -21,6 +21,7 @@
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/core/GameComponent.h"
+#include "support/ForestBoard.h"
 
 namespace boardtest {
 
@@ -168,16 +169,7 @@ class BoardTest : public ::testing::Test {
 
   // A board with every row (the bottom one too, unless asked otherwise), linked.
   world::GridWorld* board(int cols = 6, int rows = 8, bool bottomRow = true) {
-    auto* node = engine::Object::create("Board");
-    auto* grid = node->addComponent<world::GridWorld>();
-    grid->SetCols(cols);
-    grid->SetRows(rows);
-    grid->GenerateSquares("Forest");
-    if (bottomRow) {
-      for (int c = 0; c < cols; ++c) grid->CreateSquare(rows - 1, c, "Forest");
-      grid->UpdateSquares();
-    }
-    return grid;
+    return testsupport::ForestBoard(cols, rows, bottomRow);
   }
 
   // A bare board object not yet on a board; R is a role component to add (void for none).

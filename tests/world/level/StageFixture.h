@@ -25,6 +25,7 @@
 #include "world/level/LevelPlanContext.h"
 #include "world/level/LevelTemplate.h"
 #include "world/registry/ElementsManager.h"
+#include "support/ForestBoard.h"
 
 namespace leveltest {
 
@@ -161,12 +162,7 @@ class StageTest : public ::testing::Test {
   }
 
   world::GridWorld& MakeBoard(int cols = 6, int rows = 8) {
-    grid = engine::Object::create("Board")->addComponent<world::GridWorld>();
-    grid->SetCols(cols);
-    grid->SetRows(rows);
-    grid->GenerateSquares("Forest");
-    for (int col = 0; col < cols; ++col) grid->CreateSquare(rows - 1, col, "Forest");
-    grid->UpdateSquares();
+    grid = testsupport::ForestBoard(cols, rows);
     auto* heroObject = engine::Object::create("Hero");
     context.hero = heroObject->addComponent<world::InGameEntity>();
     context.hero->id = "base_Hero";
