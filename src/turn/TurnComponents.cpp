@@ -24,6 +24,10 @@
 #include "turn/characters/TurnCounter.h"
 #include "turn/characters/Vision.h"
 #include "turn/characters/Walker.h"
+#include "turn/spawners/CharacterHideout.h"
+#include "turn/spawners/CharacterInvasion.h"
+#include "turn/spawners/CharacterNest.h"
+#include "turn/spawners/DevastatingSpawn.h"
 #include "world/health/HealthHooks.h"
 
 namespace turn {
@@ -51,6 +55,10 @@ void registerTurnComponents() {
   registry.add<KillSomethingGoal>("KillSomethingGoal");
   registry.add<Speaker>("Speaker");
   registry.add<ProfileCharacterFlipper>("ProfileCharacterFlipper");
+  registry.add<CharacterNest>("CharacterNest");
+  registry.add<CharacterInvasion>("CharacterInvasion");
+  registry.add<CharacterHideout>("CharacterHideout");
+  registry.add<DevastatingSpawn>("DevastatingSpawn");
 
   world::HealthHooks::instance().survivedBlowFrom = TargetAttacker;
   world::HealthHooks::instance().heroTookDamage = [](world::InGameEntity&) {
