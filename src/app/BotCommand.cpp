@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/BotPlayer.h"
 #include "app/ChildRuns.h"
@@ -44,11 +45,13 @@ void useFolderOfRun(int index) {
 
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
 // tally on a first line, then its report.
-std::string playOneRun(std::uint64_t seed, int index, int maxTurns, const std::string& player) {
+std::string playOneRun(std::uint64_t seed, int index, int maxTurns, const std::string& player,
+                       const std::vector<std::string>& boxes) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   useFolderOfRun(index);
   BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
   bot.setStyle(kPlayers.at(player)());
+  bot.setOwnedBoxes(boxes);
   auto [env, level] = botRunSeeds(seed, index);
   bot.setRunSeeds(env, level);
   BotRunResult result;
@@ -74,12 +77,14 @@ class BotCommand : public SimCommand {
         ->check(wholeNumber(1, kMostJobs))->type_name("N")->capture_default_str();
     command.add_option("--player", player_, "who plays: random touches, or a sensible player who strikes, takes loot and climbs")
         ->check(CLI::IsMember(kPlayers))->type_name("random|sensible")->capture_default_str();
+    command.add_option("--boxes", boxes_, "content boxes the runs own beside the free ones")->delimiter(',')
+        ->check(contentBox())->option_text("BOX,... (default the free boxes)");
   }
 
   int run() override {
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
-        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_); },
+        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_); },
         [this](int index, const ChildEnd& end) { count(index, end); });
     std::cout << totals_.line() << "\n";
     std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
@@ -114,6 +119,7 @@ class BotCommand : public SimCommand {
   int maxTurns_ = 200;
   int jobs_ = 1;
   std::string player_ = "random";
+  std::vector<std::string> boxes_;
   RunTally totals_;
   int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "interface/GameLaunch.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
+#include "services/save/BoxesSaveHelper.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
 #include "turn/characters/Character.h"
@@ -146,6 +147,8 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   world::GameData::Reset();
   world::GameData::envSeed = envSeed_;
   world::GameData::levelSeed = levelSeed_;
+  for (const auto& box : ownedBoxes_)
+    if (!services::BoxesSaveHelper::IsOnTheHouse(box)) services::BoxesSaveHelper::Unlock(box);
   interface::launchGame(runtime, false);
 
   bool over = false;

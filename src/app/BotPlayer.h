@@ -49,6 +49,9 @@ class BotPlayer {
     levelSeed_ = levelSeed;
   }
 
+  // Content boxes the run's saves hold as bought, beside the free ones.
+  void setOwnedBoxes(std::vector<std::string> boxes) { ownedBoxes_ = std::move(boxes); }
+
   // Frames where only time passes are counted without stepping them (the default); the run
   // is the same either way.
   void setSkipIdleFrames(bool skip) { skipIdleFrames_ = skip; }
@@ -66,6 +69,7 @@ class BotPlayer {
   int envSeed_ = -1;
   int levelSeed_ = -1;
   bool skipIdleFrames_ = true;
+  std::vector<std::string> ownedBoxes_;
   std::unique_ptr<BotStyle> style_;
 };
 

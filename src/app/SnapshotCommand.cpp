@@ -24,6 +24,8 @@ class SnapshotCommand : public SimCommand {
         ->delimiter(',')->expected(2)->check(wholeNumber(INT32_MIN, INT32_MAX))->option_text("ENV,LEVEL (default 1,1)");
     command.add_option("--turns", turns_, "hero turns the bot plays before the frame")
         ->check(wholeNumber(0, kMostTurns))->type_name("T")->capture_default_str();
+    command.add_option("--boxes", boxes_, "content boxes the run owns beside the free ones")->delimiter(',')
+        ->check(contentBox())->option_text("BOX,... (default the free boxes)");
     command.add_option("--open", screen_, "a screen opened by its type name before the frame")->option_text("SCREEN");
   }
 
@@ -31,6 +33,7 @@ class SnapshotCommand : public SimCommand {
     engine::Runtime runtime;
     BotPlayer bot(1, turns_);
     bot.setRunSeeds(seeds_[0], seeds_[1]);
+    bot.setOwnedBoxes(boxes_);
     BotRunResult result = bot.play(runtime);
     if (!result.started) {
       std::cerr << "upward-sim snapshot: the game never started (" << result.ending << "); no frame written\n";
@@ -64,6 +67,7 @@ class SnapshotCommand : public SimCommand {
   std::vector<int32_t> seeds_ = {1, 1};
   int turns_ = 0;
   std::string screen_;
+  std::vector<std::string> boxes_;
 };
 
 const SimCommandRegistration<SnapshotCommand> registration("snapshot",

@@ -50,6 +50,8 @@ namespace {
 
 // Box folders whose sub-folders the template registries load by entity id.
 const std::set<std::string> kRegistryFolders = {"Characters", "Elements", "Loots", "Surfaces", "Depositables"};
+// The pack's boxes, free and sold: the registries of a run load some of them.
+const std::vector<std::string> kBoxes = {"Base", "Forest", "Village", "Mine"};
 // Folders of the pack that hold no object templates.
 const std::set<std::string> kDataFolders = {"Lang"};
 // The component class whose record carries a board object's id and environments.
@@ -94,6 +96,7 @@ const ReferenceField kReferenceFields[] = {
     {"Text", "spriteSet[]", RefKind::Sprite},
     {"MenuManager", "SimplePopupMenu", RefKind::TemplatePath},
     {"SimplePopupMenu", "closeSound", RefKind::Sound},
+    {"CharacterNest", "sound", RefKind::Sound},
 };
 
 struct Pack {
@@ -304,8 +307,8 @@ TEST_F(ContentLint, TheGameRegistriesBuildABoardFromThePack) {
   ASSERT_TRUE(registries);
   registries->instantiate();
   ASSERT_TRUE(world::ElementsManager::instance && world::SurfacesManager::instance);
-  world::ElementsManager::instance->InitPrefabs({"Base", "Forest"});
-  world::SurfacesManager::instance->InitPrefabs({"Base", "Forest"});
+  world::ElementsManager::instance->InitPrefabs(kBoxes);
+  world::SurfacesManager::instance->InitPrefabs(kBoxes);
   EXPECT_FALSE(world::ElementsManager::instance->GameObjectsFromEnvironment("Forest").empty());
   EXPECT_TRUE(world::SpriteManager::instance->Sprite("StormIcon"));
   for (const char* material : {"Default", "NotSelectable", "Red", "Selectable"})
@@ -340,7 +343,7 @@ TEST_F(ContentLint, ThePacksCharactersSpawnWithTheirHealthAndPoints) {
   engine::Resources::loadTemplate("Scenes/GameRegistries")->instantiate();
   auto* characters = turn::CharactersManager::instance;
   ASSERT_TRUE(characters);
-  characters->InitPrefabs({"Base", "Forest"});
+  characters->InitPrefabs(kBoxes);
   EXPECT_FALSE(characters->GameObjectsFromEnvironment("Forest").empty());
   auto* board = engine::Resources::loadTemplate("Base/Board/Grid")->instantiate()->getComponent<world::GridWorld>();
   board->GenerateSquares("Forest");
@@ -471,6 +474,8 @@ TEST_F(ContentLint, EveryEnvironmentHasOpeningMiddleAndEndingLevels) {
     EXPECT_TRUE(kinds.opens && kinds.opensStageOne) << environment << " has no level that opens it";
     EXPECT_TRUE(kinds.middle) << environment << " has no middle level";
     EXPECT_TRUE(kinds.ending) << environment << " has no ending level";
+    EXPECT_TRUE(engine::Resources::loadTemplate(environment + "/" + environment + "_Ground"))
+        << environment << " has no ground";
   }
 }
 
@@ -498,6 +503,40 @@ TEST_F(ContentLint, BossesNameTheirLevels) {
       EXPECT_TRUE(ordinary) << level->Path() << ": no ordinary level in " << level->Environment();
     }
   }
+}
+
+// Spawners bring characters stage generation could place (a character with a PNJ); a nest
+// and an invasion hear turn ends only on a computer character, and a hideout opens only on
+// an element that can be destroyed.
+TEST_F(ContentLint, SpawnersSitWhereTheyWorkAndNameCharactersOfThePack) {
+  struct Spawner {
+    const char* className;
+    const char* host;
+  };
+  const Spawner spawners[] = {
+      {"CharacterNest", "Character"}, {"CharacterInvasion", "Character"}, {"CharacterHideout", "DestroyableElement"}};
+  int found = 0;
+  for (const auto& file : pack.templates) {
+    auto loaded = engine::Resources::loadTemplate(stem(file));
+    if (!loaded) continue;
+    for (const Spawner& spawner : spawners) {
+      const json* record = loaded->component(spawner.className);
+      if (!record) continue;
+      ++found;
+      EXPECT_TRUE(loaded->hasComponent(spawner.host)) << slashed(file) << ": a " << spawner.className << " needs a " << spawner.host;
+      const auto ids = record->value("characterIds", std::vector<std::string>{});
+      EXPECT_FALSE(ids.empty()) << slashed(file) << ": " << spawner.className << " brings nobody";
+      for (const auto& id : ids) {
+        const auto cut = id.find('_');
+        auto character = cut == std::string::npos ? nullptr : engine::Resources::loadTemplate(
+            std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])))) + id.substr(1, cut - 1) +
+            "/Characters/" + id);
+        ASSERT_TRUE(character) << slashed(file) << ": no character " << id;
+        EXPECT_TRUE(character->hasComponent("Character") && character->hasComponent("PNJ")) << slashed(file) << ": " << id;
+      }
+    }
+  }
+  EXPECT_GT(found, 0);
 }
 
 }  // namespace
