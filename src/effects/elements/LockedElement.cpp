@@ -12,10 +12,11 @@
 namespace effects {
 
 bool LockedElement::OnEvent(const std::string& eventId, world::EventArgs* args) {
-  if (opened_) return false;
+  // Only these two carry an actor: the lock reads nothing else (a drop request carries its list).
+  if (opened_ || (eventId != "Interaction" && eventId != "Unlock")) return false;
   world::InGameEntity* actor = ElementRules::Actor(args);
   if (eventId == "Interaction") ShowLockedMessage(actor);
-  if (eventId == "Unlock" && actor) Open(actor);
+  else if (actor) Open(actor);
   return false;
 }
 

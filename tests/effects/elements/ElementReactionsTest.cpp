@@ -128,6 +128,13 @@ TEST_F(ElementReactionsTest, LockedElementTellsTheHeroWhyAndOpensOnUnlock) {
   loot::LootScreens::Reset();
 }
 
+TEST_F(ElementReactionsTest, ALockedElementDestroyedStillLockedDropsWithoutAContentError) {
+  world::InGameEntity* chest = Element<effects::LockedElement>("chest", 1, 0);
+  auto proposals = std::make_shared<turn::WeightedActionList>();
+  EXPECT_FALSE(chest->FireEvent("DropLootAction", world::EventArgs(proposals)));
+  EXPECT_FALSE(ContentError("Event argument 0"));
+}
+
 TEST_F(ElementReactionsTest, AnEntranceOpensFromBelowItsTopRowOrFromItsOwnSquaresOnly) {
   struct Case {
     const char* name;
