@@ -249,14 +249,28 @@ TEST_F(HideoutTest, ADestroyedHideoutMayLetOneOfItsCharactersOut) {
   EXPECT_EQ(game.improved.size(), 1u);
 }
 
-TEST_F(HideoutTest, AnEmptyHideoutProposesNothingAndOneTooSmallReleasesNothing) {
-  EXPECT_EQ(Proposals()->Count(), 0);
-  hideout->characterIds = {"test_Giant"};
-  grid->PlaceInGameEntity(grid->Square(5, 7), bush);
-  auto proposals = Proposals();
-  ASSERT_EQ(proposals->Count(), 1);
-  EXPECT_FALSE(proposals->actions[0].execute());
-  EXPECT_TRUE(game.improved.empty());
+TEST_F(HideoutTest, AnEmptyHideoutProposesNothing) { EXPECT_EQ(Proposals()->Count(), 0); }
+
+TEST_F(HideoutTest, AHideoutWithNoRoomForItsCharacterReleasesNothing) {
+  struct Case {
+    const char* name;
+    const char* hidden;
+    bool crushed;  // someone stands on the hideout as it goes
+  };
+  for (const Case& c : {Case{"footprint off the board", "test_Giant", false}, Case{"crushed under someone", "test_Young", true}}) {
+    SCOPED_TRACE(c.name);
+    hideout->characterIds = {c.hidden};
+    grid->PlaceInGameEntity(grid->Square(5, 7), bush);
+    world::InGameEntity* crusher = c.crushed ? Computer(grid, 5, 7, {"test_Crusher"}) : nullptr;
+    auto proposals = Proposals();
+    ASSERT_EQ(proposals->Count(), 1);
+    EXPECT_FALSE(proposals->actions[0].execute());
+    EXPECT_TRUE(game.improved.empty());
+    EXPECT_TRUE(Listed(c.hidden).empty());
+    if (crusher) {
+      EXPECT_EQ(grid->Square(5, 7)->Character(), crusher);
+    }
+  }
 }
 
 // --- devastating arrivals

@@ -1,9 +1,12 @@
 #include "turn/spawners/CharacterHideout.h"
 
+#include <algorithm>
+
 #include "engine/objects/Object.h"
 #include "turn/ai/WeightedActionList.h"
 #include "turn/spawners/SpawnerHelper.h"
 #include "world/board/InGameEntity.h"
+#include "world/board/Square.h"
 #include "world/board/SquareHelper.h"
 
 namespace turn {
@@ -22,7 +25,9 @@ bool CharacterHideout::ReleaseCharacter() {
   std::vector<world::Square*> squares = hideout->CurrentSquares();
   if (squares.empty()) return false;
   world::SquareHelper::ShuffleSquares(squares);
-  return SpawnerHelper::Release(id, squares.front()) != nullptr;
+  // Whoever crushed the hideout may stand on it: the newcomer never takes their place.
+  auto free = std::find_if(squares.begin(), squares.end(), [](world::Square* s) { return !s->Character(); });
+  return free != squares.end() && SpawnerHelper::Release(id, *free) != nullptr;
 }
 
 }  // namespace turn
