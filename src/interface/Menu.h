@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Runtime.h"
 #include "engine/base/Log.h"
 #include "interface/MenuManager.h"
 
@@ -24,11 +26,19 @@ class Menu<void> : public engine::Component {
   // The screen's class name, for the stack's messages.
   virtual std::string TypeName() const = 0;
 
+  // Closed during this frame: a second press of a close button or of the back key in the
+  // same frame must not reach it, nor the screen under it.
+  bool IsClosing() const { return closedInFrame_ >= 0 && closedInFrame_ == engine::Time::frameCount(); }
+
   template <class S>
   static void describeMenuFields(engine::Fields<S>& f) {
     f.add("DestroyWhenClosed", &Menu<void>::DestroyWhenClosed)
         .add("DisableMenusUnderneath", &Menu<void>::DisableMenusUnderneath);
   }
+
+ private:
+  friend class MenuManager;
+  std::int64_t closedInFrame_ = -1;
 };
 
 // The base of a screen class T: one live screen of the type at a time, opened and closed
@@ -85,6 +95,7 @@ void Menu<T>::Open() {
 
 template <class T>
 void Menu<T>::Close() {
+  if (instance && instance->IsClosing()) return;
   T* live = liveInstance();
   if (!live) {
     engine::Log::error(std::string("Trying to close menu ") + T::kTypeName + " but Instance is null");

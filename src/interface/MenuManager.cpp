@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/base/Log.h"
 #include "engine/objects/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "interface/Menu.h"
 #include "services/PreferencesHelper.h"
@@ -67,6 +68,8 @@ bool MenuManager::isAtRest() const { return !engine::Input::backPressed() && eng
 
 void MenuManager::update() {
   if (!engine::Input::backPressed() || menuStack.empty()) return;
+  // The press that closed a screen in this frame was the back key's one answer.
+  if (lastCloseFrame_ == engine::Time::frameCount()) return;
   if (Menu<void>* top = MenuAt(menuStack.back())) top->OnBackPressed();
 }
 
@@ -107,10 +110,12 @@ void MenuManager::OpenMenu(Menu<void>& menu) {
     if (engine::ui::Canvas* topCanvas = top ? canvasOf(*top) : nullptr; topCanvas && canvas)
       canvas->sortingOrder = topCanvas->sortingOrder + 1;
   }
+  menu.closedInFrame_ = -1;
   menuStack.emplace_back(&menu);
 }
 
 void MenuManager::CloseMenu(Menu<void>& menu) {
+  if (menu.IsClosing()) return;
   DropDestroyedMenus();
   if (menuStack.empty()) {
     engine::Log::error(menu.TypeName() + " cannot be closed because menu stack is empty");
@@ -126,7 +131,9 @@ void MenuManager::CloseMenu(Menu<void>& menu) {
 void MenuManager::CloseTopMenu() {
   Menu<void>* top = MenuAt(menuStack.back());
   menuStack.pop_back();
+  lastCloseFrame_ = engine::Time::frameCount();
   if (top) {
+    top->closedInFrame_ = lastCloseFrame_;
     if (top->DestroyWhenClosed) top->object()->destroy();
     else top->object()->setActive(false);
   }

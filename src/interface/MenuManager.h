@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,10 +43,12 @@ class MenuManager : public engine::Component {
   bool CreateMenu(const std::string& typeName);
   void PlayOpeningSound(Menu<void>& menu) const;
 
-  // Opening screens by their type name, for tools: every screen class registers its Open.
+  // Opening screens by their type name, for tools and toggles: every screen class registers
+  // its Show (which fills it) when it has one without arguments, else its Open.
   template <class T>
   static void registerScreen() {
-    openers()[T::kTypeName] = [] { T::Open(); };
+    if constexpr (requires { T::Show(); }) openers()[T::kTypeName] = [] { T::Show(); };
+    else openers()[T::kTypeName] = [] { T::Open(); };
   }
   static bool HasScreen(const std::string& typeName) { return openers().count(typeName) > 0; }
   // False (logged) when no screen class has the name.
@@ -73,6 +76,7 @@ class MenuManager : public engine::Component {
   engine::Camera* camera_ = nullptr;
   // Handles: a screen destroyed by other means (the scene ending) reads as none.
   std::vector<engine::Handle<engine::Component>> menuStack;
+  std::int64_t lastCloseFrame_ = -1;
 };
 
 }  // namespace interface

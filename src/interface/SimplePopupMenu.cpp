@@ -3,7 +3,7 @@
 #include "engine/objects/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/SoundManager.h"
+#include "interface/ScreenSound.h"
 
 namespace interface {
 
@@ -31,8 +31,8 @@ void SimplePopupMenu::Show(const std::string& message) {
 }
 
 void SimplePopupMenu::CloseClicked() {
-  if (closeSound)
-    if (auto* sound = services::SoundManager::instance) sound->PlaySingle(closeSound.clip);
+  if (IsClosing()) return;
+  PlayScreenSound(closeSound);
   Close();
 }
 

@@ -196,9 +196,50 @@ TEST_F(MenuStack, MisusesAreLoggedAndChangeNothing) {
 
   TestCreditsMenu::Close();
   TestOptionsMenu::Close();
-  manager->CloseMenu(*TestOptionsMenu::instance);
-  EXPECT_TRUE(log.contains(LogLevel::Error, "OptionsMenu cannot be closed because menu stack is empty"));
+  TestRateMenu::Open();
+  TestRateMenu::Close();
+  endFrame();
+  manager->CloseMenu(*TestRateMenu::instance);
+  EXPECT_TRUE(log.contains(LogLevel::Error, "RateMenu cannot be closed because menu stack is empty"));
   EXPECT_FALSE(manager->MenuOpen());
+}
+
+// Runs the presses it is given during the next frame, as a button's tap would.
+struct FramePresses : engine::Component {
+  std::vector<std::function<void()>> presses;
+  void update() override {
+    for (auto& press : presses) press();
+    presses.clear();
+  }
+};
+
+// Two presses in one frame (a double tap, or the close button and the back key) close one
+// screen: the second reaches neither the closing screen nor the one under it, and logs nothing.
+TEST_F(MenuStack, AScreenThatIsClosingIgnoresFurtherCloseAndBackPresses) {
+  auto* presses = engine::Object::create("Presses")->addComponent<FramePresses>();
+  for (bool keptWhenClosed : {false, true}) {
+    SCOPED_TRACE(keptWhenClosed ? "kept when closed" : "destroyed when closed");
+    auto closeTop = [keptWhenClosed] {
+      if (keptWhenClosed) TestRateMenu::Close();
+      else TestCreditsMenu::Close();
+    };
+    TestOptionsMenu::Open();
+    if (keptWhenClosed) TestRateMenu::Open();
+    else TestCreditsMenu::Open();
+    engine::LogCapture log;
+    presses->presses = {closeTop, closeTop};
+    engine::Input::queueBack();
+    endFrame();
+    EXPECT_TRUE(TestOptionsMenu::IsOpen()) << "the back key of the closing frame";
+    EXPECT_EQ(manager->stack().size(), 1u);
+    EXPECT_FALSE(log.contains(LogLevel::Error, ""));
+    presses->presses = {closeTop};  // a later frame: closed, no longer closing
+    endFrame();
+    EXPECT_TRUE(log.contains(LogLevel::Error, keptWhenClosed ? "not on top of stack" : "Instance is null"));
+    engine::Input::queueBack();
+    endFrame();
+    EXPECT_FALSE(manager->MenuOpen()) << "the next frame's back key closes the options screen";
+  }
 }
 
 TEST_F(MenuStack, OpeningAnOpenScreenAgainLeavesOneEntry) {
