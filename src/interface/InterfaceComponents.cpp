@@ -15,11 +15,26 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/inventory/PauseMenu.h"
 #include "interface/TextInGame.h"
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
 
 namespace interface {
+
+namespace {
+
+template <class Screen>
+void registerScreen(engine::ComponentRegistry& registry) {
+  registry.add<Screen>(Screen::kTypeName);
+  MenuManager::registerScreen<Screen>();
+}
+
+void registerInventoryScreens(engine::ComponentRegistry& registry) {
+  registerScreen<PauseMenu>(registry);
+}
+
+}  // namespace
 
 void registerInterfaceComponents() {
   effects::registerEffectComponents();  // and everything it builds on
@@ -42,6 +57,7 @@ void registerInterfaceComponents() {
   registry.add<MenuManager>("MenuManager");
   registry.add<SimplePopupMenu>(SimplePopupMenu::kTypeName);
   MenuManager::registerScreen<SimplePopupMenu>();
+  registerInventoryScreens(registry);
 }
 
 }  // namespace interface
