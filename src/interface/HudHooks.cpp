@@ -3,6 +3,7 @@
 #include "interface/GameUIManager.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/TextInGameManager.h"
+#include "interface/inventory/InventoryHooks.h"
 #include "loot/LootScreens.h"
 #include "world/health/HealthHooks.h"
 
@@ -31,6 +32,7 @@ engine::Color FromRgba(world::Rgba32 colour) {
 }  // namespace
 
 void installHudHooks() {
+  installInventoryHooks();
   world::HealthHooks::instance().showFloatingText = [](const std::string& text, engine::Vec3 position,
                                                        world::Rgba32 colour, float scale) {
     if (auto* texts = TextInGameManager::instance) texts->DisplayMessage(text, position, FromRgba(colour), scale);

@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiHarness.h"
 #include "interface/GameComponents.h"
+#include "interface/inventory/InventoryHooks.h"
+#include "loot/LootScreens.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -59,6 +61,19 @@ TEST_F(SimplePopupMenuTest, ATapOnTheShadeBesideThePanelDoesNotCloseIt) {
   harness.step(40);
   harness.tapAt({20, 20});
   EXPECT_TRUE(SimplePopupMenu::IsOpen());
+}
+
+// The loot rules' notices (a locked chest, a full inventory): a new one takes the place of
+// the one shown, and the screen under it stays in sight.
+TEST_F(SimplePopupMenuTest, ANoticeOfTheLootRulesTakesThePlaceOfTheOneShown) {
+  interface::installInventoryHooks();
+  loot::LootScreens::ShowPopup("This chest is locked.");
+  loot::LootScreens::ShowPopup("Your inventory is full.");
+  ASSERT_TRUE(SimplePopupMenu::IsOpen());
+  EXPECT_EQ(SimplePopupMenu::instance->Text(), "Your inventory is full.");
+  EXPECT_EQ(manager->stack().size(), 1u);
+  EXPECT_FALSE(SimplePopupMenu::instance->DisableMenusUnderneath);
+  loot::LootScreens::Reset();
 }
 
 }  // namespace
