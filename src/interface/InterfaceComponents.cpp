@@ -15,7 +15,9 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/inventory/ItemMenu.h"
 #include "interface/inventory/PauseMenu.h"
+#include "interface/inventory/SpellMenu.h"
 #include "interface/TextInGame.h"
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
@@ -31,6 +33,8 @@ void registerScreen(engine::ComponentRegistry& registry) {
 }
 
 void registerInventoryScreens(engine::ComponentRegistry& registry) {
+  registerScreen<ItemMenu>(registry);
+  registerScreen<SpellMenu>(registry);
   registerScreen<PauseMenu>(registry);
 }
 
