@@ -15,6 +15,7 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/inventory/EquipmentMenu.h"
 #include "interface/inventory/ItemMenu.h"
 #include "interface/inventory/PauseMenu.h"
 #include "interface/inventory/SpellMenu.h"
@@ -35,6 +36,7 @@ void registerScreen(engine::ComponentRegistry& registry) {
 void registerInventoryScreens(engine::ComponentRegistry& registry) {
   registerScreen<ItemMenu>(registry);
   registerScreen<SpellMenu>(registry);
+  registerScreen<EquipmentMenu>(registry);
   registerScreen<PauseMenu>(registry);
 }
 

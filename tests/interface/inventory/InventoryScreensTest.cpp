@@ -1,4 +1,4 @@
-// The item and spell screens of the pack's game scene, opened from the action bar
+// The item, spell and equipment screens of the pack's game scene, opened from the action bar
 // and pressed as a player would.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "interface/LootDetails.h"
 #include "interface/LootIcon.h"
 #include "interface/SimplePopupMenu.h"
+#include "interface/inventory/EquipmentMenu.h"
 #include "interface/inventory/ItemMenu.h"
 #include "interface/inventory/SpellMenu.h"
 #include "loot/Loot.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using interface::EquipmentMenu;
 using interface::ItemMenu;
 using interface::SimplePopupMenu;
 using interface::SpellMenu;
@@ -76,6 +78,7 @@ class InventoryScreens : public testsupport::PackHudScene {
 
 const std::string kItems = "Game/MenuManager/ItemMenu/";
 const std::string kSpells = "Game/MenuManager/SpellMenu/";
+const std::string kEquipment = "Game/MenuManager/EquipmentMenu/";
 
 TEST_F(InventoryScreens, TheItemScreenListsTheItemsAndOpensOnTheLastOne) {
   Start();
@@ -220,6 +223,63 @@ TEST_F(InventoryScreens, AUseButtonPressedTwiceInItsClosingFrameUsesOneItem) {
   EXPECT_EQ(Points(), 2);
   driver.step();
   EXPECT_EQ(Carrier("Item")->Count(), 1);
+}
+
+TEST_F(InventoryScreens, TheEquipmentScreenShowsASlotPerKindAndSaysWhatIsMissing) {
+  Start();
+  Give("Ring", "Base/Loots/base_CopperRing");
+  loot::Loot* spark = Give("Spell", "Base/Loots/base_SparkSpell");
+  ASSERT_TRUE(harness.tap("Game/HUD/Powers/Equipment"));
+  ASSERT_TRUE(EquipmentMenu::IsOpen());
+  auto slot = [&](const std::string& name) {
+    return harness.find(kEquipment + "Menu/Slots/" + name)->getComponent<interface::LootIcon>();
+  };
+  loot::Loot* dagger = Carrier("Weapon")->Loots().front();
+  EXPECT_EQ(slot("Weapon")->Icon()->sprite, dagger->Icon());
+  EXPECT_EQ(EquipmentMenu::instance->CurrentLootIcon(), slot("Weapon")) << "the first filled slot";
+  EXPECT_EQ(TextAt(DetailsTitle("EquipmentMenu")), dagger->Title());
+  EXPECT_EQ(TextAt(kEquipment + "Menu/Slots/ManaCost"), "3") << "the one spell's cost";
+  EXPECT_FALSE(harness.find(kEquipment + "Menu/Slots/Spells")->activeSelf());
+
+  harness.tap(kEquipment + "Menu/Slots/Spell");
+  EXPECT_EQ(TextAt(DetailsTitle("EquipmentMenu")), spark->Title());
+  EXPECT_TRUE(Outlined(slot("Spell")));
+  EXPECT_FALSE(Outlined(slot("Weapon")));
+
+  // No amulet: the slot shows its empty picture and says so; a second press only closes it.
+  EXPECT_EQ(slot("Amulet")->Icon()->sprite, "EquipmentSlotAmulet");
+  slot("Amulet")->Button()->click();
+  ASSERT_TRUE(SimplePopupMenu::IsOpen());
+  EXPECT_EQ(SimplePopupMenu::instance->Text(), Lang::Str("you_dont_have_item", {Lang::Str("amulet")}));
+  slot("Amulet")->Button()->click();
+  EXPECT_FALSE(SimplePopupMenu::IsOpen());
+  EXPECT_TRUE(EquipmentMenu::IsOpen());
+}
+
+TEST_F(InventoryScreens, WithTwoSpellsTheSpellSlotGivesWayToTheSpellsButton) {
+  Start();
+  Give("Spell", "Base/Loots/base_SparkSpell");
+  Give("Spell", "Base/Loots/base_LightningSpell");
+  EquipmentMenu::Show();
+  EXPECT_FALSE(harness.find(kEquipment + "Menu/Slots/Spell")->activeSelf());
+  EXPECT_FALSE(harness.find(kEquipment + "Menu/Slots/ManaCost")->activeSelf());
+  ASSERT_TRUE(harness.tap(kEquipment + "Menu/Slots/Spells"));
+  EXPECT_TRUE(SpellMenu::IsOpen()) << "opened over the equipment";
+  EXPECT_TRUE(EquipmentMenu::IsOpen());
+  SpellMenu::Hide();
+  driver.step();
+  ASSERT_TRUE(harness.tap(kEquipment + "Menu/Inventory"));
+  EXPECT_EQ(SimplePopupMenu::instance ? SimplePopupMenu::instance->Text() : "", Lang::Str("empty_inventory"));
+
+  // With no spell the slot stays, empty, and says there is none.
+  SimplePopupMenu::Hide();
+  EquipmentMenu::Hide();
+  driver.step();
+  for (loot::Loot* spell : Carrier("Spell")->Loots()) Carrier("Spell")->LoseLoot(spell);
+  EquipmentMenu::Show();
+  EXPECT_TRUE(harness.find(kEquipment + "Menu/Slots/Spell")->activeSelf());
+  harness.find(kEquipment + "Menu/Slots/Spell")->getComponent<interface::LootIcon>()->Button()->click();
+  EXPECT_EQ(SimplePopupMenu::instance ? SimplePopupMenu::instance->Text() : "", Lang::Str("empty_spells"));
 }
 
 }  // namespace
