@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "interface/LootIcon.h"
 #include "interface/WidgetRefs.h"
+#include "interface/inventory/HeroInventory.h"
 #include "interface/Menu.h"
 #include "interface/ScreenToggle.h"
 #include "interface/SimplePopupMenu.h"
@@ -41,15 +42,9 @@ const char* const kPauseScreen = "PauseMenu";
 
 turn::GameController* Game() { return turn::GameController::instance(); }
 
-bool IsHeroTurn() {
-  turn::GameController* game = Game();
-  return game && game->IsHeroTurn();
-}
+bool IsHeroTurn() { return HeroInventory::IsHeroTurn(); }
 
-world::InGameEntity* HeroEntity() {
-  turn::GameController* game = Game();
-  return game ? game->Hero() : nullptr;
-}
+world::InGameEntity* HeroEntity() { return HeroInventory::Hero(); }
 
 void HideTutorial(const std::string& id) {
   if (auto* tutorials = services::TutorialManager::instance) tutorials->HideTutorial(id);
@@ -292,22 +287,10 @@ void GameUIManager::Pulse(const engine::ObjectRef& button) {
 
 // --- what the hero carries
 
-std::vector<loot::Loot*> GameUIManager::HeroSpells() {
-  world::InGameEntity* hero = HeroEntity();
-  auto* carrier = hero ? hero->object()->getComponent<loot::SpellCarrier>() : nullptr;
-  return carrier ? carrier->Loots() : std::vector<loot::Loot*>{};
-}
+std::vector<loot::Loot*> GameUIManager::HeroSpells() { return HeroInventory::Loots("Spell"); }
 
-int GameUIManager::HeroItems() {
-  world::InGameEntity* hero = HeroEntity();
-  auto* carrier = hero ? hero->object()->getComponent<loot::ItemCarrier>() : nullptr;
-  return carrier ? carrier->Count() : 0;
-}
+int GameUIManager::HeroItems() { return static_cast<int>(HeroInventory::Loots("Item").size()); }
 
-int GameUIManager::HeroMana() {
-  world::InGameEntity* hero = HeroEntity();
-  auto* mana = hero ? hero->object()->getComponent<turn::ManaSource>() : nullptr;
-  return mana ? mana->Mana() : 0;
-}
+int GameUIManager::HeroMana() { return HeroInventory::Mana(); }
 
 }  // namespace interface
