@@ -203,9 +203,10 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       break;
     }
     checkInvariants(result);
-    // A touch landed on a button of the heads-up display that opened a screen: back it goes.
+    // A screen is open: the player's own business on it, else a touch that landed on a button
+    // of the heads-up display opened it, and back it goes.
     if (!over && !reviveAsked && screenOpen()) {
-      engine::Input::queueBack();
+      if (!style_->touchScreen()) engine::Input::queueBack();
       driver.step(2);
       continue;
     }

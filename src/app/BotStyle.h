@@ -25,6 +25,8 @@ class BotStyle {
   virtual std::string touch(world::InGameEntity& hero) = 0;
   // Whether anything answered the last tap.
   virtual void heard(bool /*answered*/) {}
+  // A screen is open: queues a tap on it and answers true, or false to have it closed.
+  virtual bool touchScreen() { return false; }
 };
 
 // Taps the board at a world point; answers the way it asks the hero to act, "" on a no-click zone.

@@ -79,6 +79,7 @@ std::string SensibleTouches::tryAnotherWay(const world::InGameEntity& hero) {
 
 std::string SensibleTouches::touch(world::InGameEntity& hero) {
   lastWay_.clear();
+  if (potion_.touch(hero)) return "";
   if (aim_.touch(hero)) return "";
   world::Square* square = choose(hero);
   if (!square) square = untriedElementBeside(hero);

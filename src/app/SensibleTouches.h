@@ -4,6 +4,7 @@
 
 #include "app/AimedTouches.h"
 #include "app/BotStyle.h"
+#include "app/PotionTouches.h"
 #include "engine/objects/Object.h"
 
 namespace world {
@@ -12,7 +13,8 @@ class Square;
 
 namespace app {
 
-// Plays as a person would, through the same touches: shoots a monster in reach of an aimed
+// Plays as a person would, through the same touches: drinks a healing potion from the item
+// screen when his health runs low, shoots a monster in reach of an aimed
 // action when a button offers one, strikes a monster beside the hero, steps
 // onto loot beside him, and otherwise walks him up towards the top row along the shortest way
 // over free squares. When that gets him no further, it touches what stands beside him (a chest
@@ -23,6 +25,7 @@ class SensibleTouches : public BotStyle {
  public:
   std::string touch(world::InGameEntity& hero) override;
   void heard(bool answered) override;
+  bool touchScreen() override { return potion_.touchScreen(); }
 
  private:
   // The square to touch for the hero's next action; none when no move gets him on.
@@ -37,6 +40,7 @@ class SensibleTouches : public BotStyle {
   std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again
   std::string lastWay_;
   AimedTouches aim_;
+  PotionTouches potion_;
 };
 
 }  // namespace app

@@ -51,8 +51,12 @@ void LootRow::Select(std::size_t index) {
 
 LootIcon* LootRow::IconAt(std::size_t index) const { return index < entries_.size() ? entries_[index].icon.get() : nullptr; }
 
+loot::Loot* LootRow::LootAt(std::size_t index) const {
+  return index < entries_.size() ? entries_[index].loot.get() : nullptr;
+}
+
 LootIcon* LootRow::CurrentLootIcon() const { return current_ ? IconAt(*current_) : nullptr; }
 
-loot::Loot* LootRow::CurrentLoot() const { return current_ ? entries_[*current_].loot.get() : nullptr; }
+loot::Loot* LootRow::CurrentLoot() const { return current_ ? LootAt(*current_) : nullptr; }
 
 }  // namespace interface

@@ -37,6 +37,7 @@ class LootRow {
   void Select(std::size_t index);
   std::size_t Count() const { return entries_.size(); }
   LootIcon* IconAt(std::size_t index) const;
+  loot::Loot* LootAt(std::size_t index) const;
   LootIcon* CurrentLootIcon() const;
   loot::Loot* CurrentLoot() const;
 
