@@ -19,13 +19,16 @@
 #include "engine/objects/Resources.h"
 #include "loot/Loot.h"
 #include "loot/carriers/DefaultLootCarrier.h"
+#include "loot/carriers/ItemCarrier.h"
 #include "turn/GameController.h"
 #include "turn/characters/CharactersManager.h"
+#include "turn/characters/Hero.h"
 #include "world/GameContext.h"
 #include "world/board/GridWorld.h"
 #include "world/core/GameComponent.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
+#include "world/health/IsAlive.h"
 
 namespace {
 
@@ -270,6 +273,24 @@ TEST(SensiblePlayer, ShootsAMonsterInReachOfHisBowThroughTaps) {
   ASSERT_NE(shot + 1, heard.end());
   EXPECT_EQ(*(shot + 1), "forest_BowSquareSelected");
   EXPECT_EQ(shotAt, goblinSquare);
+}
+
+TEST(SensiblePlayer, DrinksAHealingPotionFromTheItemScreenWhenHisHealthRunsLow) {
+  engine::Handle<loot::Loot> potion;
+  bool drunk = false;  // read while the run lasts: its objects go with it
+  engine::ScopedConnection<> turnEnd(turn::Hero::OnTurnEnd, [&] { drunk = drunk || !potion; });
+  AtFirstTurn hurt([&](world::InGameEntity& hero) {
+    auto* items = hero.object()->getComponent<loot::ItemCarrier>();
+    ASSERT_NE(items, nullptr);
+    for (const char* path : {"Forest/Loots/forest_HerbalPotion", "Base/Loots/base_ThrowingStone"})
+      items->PickUpLoot(loot::LootOf(engine::Resources::loadTemplate(path)->instantiate()));
+    potion = items->Loots().front();
+    hero.object()->getComponent<world::IsAlive>()->healthPoints = 1;
+  });
+  auto run = playSensibly(1);
+  ASSERT_FALSE(run.hung) << run.ending;
+  ASSERT_EQ(run.ending, "turn limit") << "alive, so the potion did not go with him";
+  EXPECT_TRUE(drunk) << "drunk, though the stone was the item the screen opened on";
 }
 
 // Walled in, he touches the walls, then passes his turns with the button a person would press,
