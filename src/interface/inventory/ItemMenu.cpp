@@ -11,7 +11,8 @@ void ItemMenu::Fill() {
   FillFrom("Item", "your_inventory", [](const loot::Loot&) { return LootDetails::kItemBackground; }, true);
 }
 
-// A rune opens its own screen and is not an answer.
+// A rune opens the rune upgrade screen itself (through LootScreens::ShowRuneUpgrade, which that
+// screen installs) and is not an answer: the upgrade charges its own point.
 void ItemMenu::Use(loot::Loot& item) {
   if (item.OnEvent("UseItem", nullptr)) HeroInventory::SpendAction();
 }
