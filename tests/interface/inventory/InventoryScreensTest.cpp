@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "interface/GameUIManager.h"
 #include "interface/LootDetails.h"
 #include "interface/LootIcon.h"
 #include "interface/SimplePopupMenu.h"
@@ -114,6 +115,18 @@ TEST_F(InventoryScreens, UsingAPotionFromTheItemScreenHealsAndCostsOnePoint) {
   driver.step();
   EXPECT_FALSE(potion) << "drunk";
   EXPECT_EQ(Carrier("Item")->Count(), 0);
+}
+
+// The stone is aimed: using it shows the selection bar, and the aim, not the screen, charges.
+TEST_F(InventoryScreens, UsingTheThrowingStoneFromTheItemScreenAsksForItsSquare) {
+  Start();
+  Give("Item", "Base/Loots/base_ThrowingStone");
+  ItemMenu::Show();
+  ASSERT_TRUE(harness.tap(kItems + "Menu/Ok"));
+  EXPECT_TRUE(interface::GameUIManager::instance->SquareSelectorShown());
+  EXPECT_EQ(Points(), 3);
+  interface::GameUIManager::instance->CancelSquareSelection();
+  EXPECT_EQ(Carrier("Item")->Count(), 1) << "cancelled: the stone stays";
 }
 
 TEST_F(InventoryScreens, ARuneOpensItsOwnScreenAndThrowingCostsNothing) {
