@@ -106,7 +106,7 @@ TEST_F(InventoryScreens, UsingAPotionFromTheItemScreenHealsAndCostsOnePoint) {
   Start();
   auto* health = Hero()->getComponent<world::IsAlive>();
   health->healthPoints = 1;
-  engine::Handle<loot::Loot> potion = Give("Item", "Forest/Loots/forest_HerbalPotion");
+  engine::Handle<loot::Loot> potion = Give("Item", "Base/Loots/base_HealingPotion");
   ItemMenu::Show();
   ASSERT_TRUE(harness.tap(kItems + "Menu/Ok"));
   EXPECT_FALSE(ItemMenu::IsOpen());
