@@ -28,6 +28,7 @@
 #include "turn/spawners/CharacterInvasion.h"
 #include "turn/spawners/CharacterNest.h"
 #include "turn/spawners/DevastatingSpawn.h"
+#include "turn/traits/TraitComponents.h"
 #include "world/health/HealthHooks.h"
 
 namespace turn {
@@ -59,6 +60,7 @@ void registerTurnComponents() {
   registry.add<CharacterInvasion>("CharacterInvasion");
   registry.add<CharacterHideout>("CharacterHideout");
   registry.add<DevastatingSpawn>("DevastatingSpawn");
+  registerTraitComponents();
 
   world::HealthHooks::instance().survivedBlowFrom = TargetAttacker;
   world::HealthHooks::instance().heroTookDamage = [](world::InGameEntity&) {

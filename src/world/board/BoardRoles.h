@@ -57,6 +57,11 @@ struct DestroyableRole {
   virtual ~DestroyableRole() = default;
 };
 
+// An element a cutting tool can fell (a tree): traits count such elements around a character.
+struct CuttableRole {
+  virtual ~CuttableRole() = default;
+};
+
 // An element that can be broken: whether the board repair counts it as a way through.
 struct BreakableRole {
   virtual ~BreakableRole() = default;

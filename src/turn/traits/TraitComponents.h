@@ -1,0 +1,8 @@
+#pragma once
+
+namespace turn {
+
+// Registers the character traits' component classes.
+void registerTraitComponents();
+
+}  // namespace turn
