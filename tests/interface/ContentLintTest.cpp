@@ -97,6 +97,11 @@ const ReferenceField kReferenceFields[] = {
     {"MenuManager", "SimplePopupMenu", RefKind::TemplatePath},
     {"SimplePopupMenu", "closeSound", RefKind::Sound},
     {"CharacterNest", "sound", RefKind::Sound},
+    {"Fearful", "sound", RefKind::Sound},
+    {"CanRunAway", "bubbleIcon", RefKind::Sprite},
+    {"CanRunAway", "runAwaySound", RefKind::Sound},
+    {"Guard", "sound", RefKind::Sound},
+    {"Guard", "icon", RefKind::Sprite},
 };
 
 struct Pack {
