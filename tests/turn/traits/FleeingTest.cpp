@@ -6,6 +6,7 @@
 #include "turn/traits/Fearful.h"
 #include "turn/traits/Pilgrim.h"
 #include "turn/traits/TraitFixture.h"
+#include "world/portal/Exit.h"
 
 using namespace turntest;
 
@@ -125,6 +126,23 @@ TEST_F(FleeingTest, TwoMonstersInOneTurnGiveOneCryAndOneWayUpDrawnAmongTheNeares
   EXPECT_TRUE(fear->HasMadeSound());
   EXPECT_EQ(run.played, Journal{"Scream"});
   EXPECT_EQ(bubbles, Journal{"SpeakBubble Exclamation"});
+}
+
+TEST_F(FleeingTest, InAWorldTheFearfulHeadForAnExitInsteadOfTheTopRow) {
+  auto* world = testsupport::ForestBoard(5, 4);
+  auto* visitor = Computer(world, 1, 3, {"village_Peasant", 1, 3, false, true});
+  visitor->object()->addComponent<OpenEyes>();
+  auto* fear = Fearful(visitor);
+  Computer(world, 3, 3, {"forest_Goblin"});
+  Element(world, 2, 1, false)->object()->addComponent<world::Exit>();
+  Element(world, 0, 2, false)->object()->addComponent<world::Exit>();
+
+  testsupport::ScriptedRandom random;
+  random.ints = {1};  // the second of the two exits, in board order
+  fear->OnEvent("TurnStart", nullptr);
+  auto* goal = visitor->object()->getComponent<turn::GoToGoal>();
+  ASSERT_TRUE(goal);
+  EXPECT_EQ(goal->Target(), world->Square(0, 2));
 }
 
 TEST_F(FleeingTest, APilgrimSetsOffOnceInThreeTurnsWhenNotWalkingAlready) {
