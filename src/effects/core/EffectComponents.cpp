@@ -5,6 +5,7 @@
 #include "effects/core/RandomEffect.h"
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
+#include "effects/economy/EconomyComponents.h"
 #include "effects/elements/ElementComponents.h"
 #include "effects/states/StateComponents.h"
 #include "effects/vital/VitalComponents.h"
@@ -24,6 +25,7 @@ void registerEffectComponents() {
   registerCombatComponents();
   registerVitalComponents();
   registerElementComponents();
+  registerEconomyComponents();
 }
 
 }  // namespace effects
