@@ -83,6 +83,7 @@ class StallWatch {
 struct HooksOfOneRun {
   ~HooksOfOneRun() {
     turn::InterfaceHooks::ShowEndGameDefeat = nullptr;
+    turn::InterfaceHooks::ShowEndGameVictory = nullptr;
     turn::InterfaceHooks::ShowReviveMenu = nullptr;
     loot::LootScreens::Reset();
   }
@@ -156,6 +157,11 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   turn::InterfaceHooks::ShowEndGameDefeat = [&](const world::EntitySimpleStruct& killer) {
     over = true;
     result.ending = "killed by " + killer.entityId;
+  };
+  turn::InterfaceHooks::ShowEndGameVictory = [&] {
+    over = true;
+    result.won = true;
+    result.ending = "victory";
   };
   bool reviveAsked = false;
   turn::InterfaceHooks::ShowReviveMenu = [&](const world::EntitySimpleStruct&) { reviveAsked = true; };
@@ -248,7 +254,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       }
     }
   }
-  summarise(result, over, turns, *deeds);
+  summarise(result, over && !result.won, turns, *deeds);
   return result;
 }
 

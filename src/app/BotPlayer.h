@@ -27,6 +27,7 @@ struct BotRunResult {
   // The hero could act, but no way he was asked to act answered: nothing will move again.
   bool stalled = false;
   bool died = false;  // the run ended in the hero's death
+  bool won = false;   // the run ended in victory
   int bossesBeaten = 0;
   int kills = 0;  // characters killed to the hero's credit
   int loots = 0;  // loots the hero picked up

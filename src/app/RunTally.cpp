@@ -10,6 +10,7 @@ namespace app {
 RunTally RunTally::of(const BotRunResult& run) {
   RunTally tally;
   tally.deaths = run.died ? 1 : 0;
+  tally.victories = run.won ? 1 : 0;
   tally.bossesBeaten = run.bossesBeaten;
   tally.deepestStage = run.stages;
   tally.kills = run.kills;

@@ -9,7 +9,7 @@ struct BotRunResult;
 // What bot runs came to, one run's or the sum of many, for the bot's totals line.
 struct RunTally {
   int deaths = 0;
-  int victories = 0;  // nothing ends a run in victory yet
+  int victories = 0;
   int bossesBeaten = 0;
   int deepestStage = 0;
   int kills = 0;  // characters killed to the hero's credit

@@ -4,6 +4,8 @@
 
 #include "app/AimedTouches.h"
 #include "app/RouteUp.h"
+#include "world/board/GridWorld.h"
+#include "turn/GameController.h"
 #include "turn/TouchAction.h"
 #include "turn/characters/Character.h"
 #include "world/board/InGameEntity.h"
@@ -33,6 +35,15 @@ bool passable(const world::Square& square) {
   return isMonster(square.Character()) && (!element || element->IsWalkable());
 }
 
+// A chest he has not opened yet stands beside the square.
+bool besideAChest(const world::Square& square) {
+  for (const world::Square* beside : besideHero(square)) {
+    const world::InGameEntity* element = beside ? beside->Element() : nullptr;
+    if (element && !element->IsWalkable() && element->Id().find("Chest") != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SensibleTouches::untried(const world::InGameEntity& hero, const world::Square* square) const {
@@ -50,7 +61,12 @@ world::Square* SensibleTouches::choose(const world::InGameEntity& hero) {
         lootsSteppedOnto_.insert(loot->object()->instanceId()).second)
       return square;
   }
-  world::Square* step = firstStepUp(*here, passable);
+  // Once he stood on the top row of a stage that keeps him (the last one keeps him for good),
+  // he looks for a chest instead, until the stage lets him on.
+  if (here->RowIndex() == 0) keptOn_ = here->Grid();
+  const auto* controller = turn::GameController::instance();
+  const bool kept = keptOn_.get() == here->Grid() && controller && controller->LevelLocked();
+  world::Square* step = kept ? firstStepTo(*here, passable, besideAChest) : firstStepUp(*here, passable);
   return untried(hero, step) ? step : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/objects/Object.h"
 
 namespace world {
+class GridWorld;
 class Square;
 }
 
@@ -17,8 +18,9 @@ namespace app {
 // screen when his health runs low, shoots a monster in reach of an aimed
 // action when a button offers one, strikes a monster beside the hero, steps
 // onto loot beside him, and otherwise walks him up towards the top row along the shortest way
-// over free squares. When that gets him no further, it touches what stands beside him (a chest
-// may open) and then passes his turn. A touch nothing answered is not made again until
+// over free squares; on a locked stage whose top row he reached it walks him to a chest instead.
+// When that gets him no further, it touches what stands beside him (a chest may open) and then
+// passes his turn. A touch nothing answered is not made again until
 // something answers; when none of these is left, it tries every way, up first, before it
 // gives up.
 class SensibleTouches : public BotStyle {
@@ -39,6 +41,7 @@ class SensibleTouches : public BotStyle {
   std::set<std::string> unanswered_;  // ways touched since something last answered
   std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again
   std::string lastWay_;
+  engine::Handle<world::GridWorld> keptOn_;  // the board whose top row he last stood on
   AimedTouches aim_;
   PotionTouches potion_;
 };

@@ -27,16 +27,18 @@ std::string bossShelf() {
 }
 }  // namespace
 
-void launchGame(engine::Runtime& runtime, bool replayAfterDefeat) {
+void launchGame(engine::Runtime& runtime, bool replayAfterRun) {
   registerGameComponents();
   if (world::GameData::bossIds.empty()) world::GameData::bossIds = bossShelf();
   turn::InterfaceHooks::Reset();
   turn::InterfaceHooks::MenuOpen = [] { return MenuManager::instance && MenuManager::instance->MenuOpen(); };
   installHudHooks();
-  if (replayAfterDefeat)
+  if (replayAfterRun) {
     turn::InterfaceHooks::ShowEndGameDefeat = [](const world::EntitySimpleStruct&) {
       engine::Runtime::current().requestScene("Game");
     };
+    turn::InterfaceHooks::ShowEndGameVictory = [] { engine::Runtime::current().requestScene("Game"); };
+  }
   runtime.requestScene("Game");
 }
 

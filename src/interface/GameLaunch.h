@@ -8,8 +8,8 @@ class Runtime;
 namespace interface {
 
 // Readies a runtime for play: every component class registered, the scene "Game" loaded
-// (at the end of the runtime's next frame) and, until the game has its own screens, a run
-// that ends in defeat followed by a new one.
-void launchGame(engine::Runtime& runtime, bool replayAfterDefeat);
+// (at the end of the runtime's next frame) and, until the game has its own end screens, a run
+// that ends in defeat or victory followed by a new one.
+void launchGame(engine::Runtime& runtime, bool replayAfterRun);
 
 }  // namespace interface

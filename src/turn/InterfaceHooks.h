@@ -19,6 +19,8 @@ struct InterfaceHooks {
   static inline std::function<void(const world::EntitySimpleStruct&)> ShowReviveMenu;
   // Starts the defeat screen's hand-over, 2 s after game over.
   static inline std::function<void(const world::EntitySimpleStruct&)> ShowEndGameDefeat;
+  // Starts the victory screen's hand-over, 1 s after the run was won.
+  static inline std::function<void()> ShowEndGameVictory;
   // The advertising banner of the home screen.
   static inline std::function<void()> HideBanner;
   // Opens the door question (a character blocks the way through a portal or an exit); the
@@ -30,6 +32,7 @@ struct InterfaceHooks {
     MenuOpen = nullptr;
     ShowReviveMenu = nullptr;
     ShowEndGameDefeat = nullptr;
+    ShowEndGameVictory = nullptr;
     HideBanner = nullptr;
     ShowDoorPopupMenu = nullptr;
   }

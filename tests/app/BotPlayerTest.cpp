@@ -165,6 +165,23 @@ TEST(BotPlayer, AHeroTheStormKillsHasDied) {
   FAIL() << "no run of the session met the storm";
 }
 
+// The sensible player beats the boss now and then and opens the last stage's chest: the run
+// ends in victory, not in a death.
+TEST(BotPlayer, AWonRunIsAVictoryInTheTotals) {
+  for (int index = 1; index <= 20; ++index) {
+    auto [envSeed, levelSeed] = app::botRunSeeds(1, index);
+    auto run = playOnce(1 + index, envSeed, levelSeed, 200, std::make_unique<app::SensibleTouches>());
+    ASSERT_FALSE(run.hung) << run.ending;
+    if (run.ending != "victory") continue;
+    EXPECT_TRUE(run.won);
+    EXPECT_FALSE(run.died);
+    EXPECT_EQ(app::RunTally::of(run).victories, 1);
+    EXPECT_EQ(app::RunTally::of(run).deaths, 0);
+    return;
+  }
+  FAIL() << "no run of the session ended in victory";
+}
+
 // The ways the hero was asked to act, in order.
 struct WayJournal : world::GameComponent {
   std::vector<std::string>* ways = nullptr;

@@ -22,7 +22,7 @@ class DrawnBoard {
         square->SetRowIndex(row);
         square->SetColumnIndex(column);
         squares_.push_back(square);
-        if (rows[row][column] == 'H') hero_ = square;
+        if (rows[row][column] == 'H' || rows[row][column] == '*') hero_ = square;
       }
     for (world::Square* square : squares_) {
       const int row = square->RowIndex(), column = square->ColumnIndex();
@@ -35,11 +35,21 @@ class DrawnBoard {
     world::Square* step = app::firstStepUp(*hero_, [this](const world::Square& square) {
       return rows_[square.RowIndex()][square.ColumnIndex()] != '#';
     });
-    if (!step) return std::nullopt;
-    return std::pair{step->ColumnIndex(), step->RowIndex()};
+    return where(step);
+  }
+  // Where the first step of the walk to a square marked "G" leads ("*": the hero on one).
+  std::optional<std::pair<int, int>> firstStepToGoal() const {
+    auto mark = [this](const world::Square& square) { return rows_[square.RowIndex()][square.ColumnIndex()]; };
+    return where(app::firstStepTo(
+        *hero_, [&mark](const world::Square& s) { return mark(s) != '#'; },
+        [&mark](const world::Square& s) { return mark(s) == 'G' || mark(s) == '*'; }));
   }
 
  private:
+  static std::optional<std::pair<int, int>> where(const world::Square* step) {
+    if (!step) return std::nullopt;
+    return std::pair{step->ColumnIndex(), step->RowIndex()};
+  }
   world::Square* at(int column, int row) const {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column >= static_cast<int>(rows_[row].size()))
       return nullptr;
@@ -72,6 +82,19 @@ TEST(RouteUp, TakesTheShortestWalkTowardsTheTopRow) {
   for (const auto& c : cases) {
     engine::Runtime runtime;
     EXPECT_EQ(DrawnBoard(c.rows).firstStep(), c.step) << c.what;
+  }
+}
+
+TEST(RouteUp, TakesTheShortestWalkToAGoal) {
+  const std::vector<RouteCase> cases = {
+      {"down to it", {"....", ".H..", "....", ".G.."}, std::pair{1, 2}},
+      {"round a wall", {"....", "H#G.", "...."}, std::pair{0, 0}},
+      {"there already", {"....", ".*..", "...G"}, std::nullopt},
+      {"out of reach", {"H#..", "##.G"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    engine::Runtime runtime;
+    EXPECT_EQ(DrawnBoard(c.rows).firstStepToGoal(), c.step) << c.what;
   }
 }
 

@@ -16,11 +16,16 @@ TEST(RunTally, SumsRunsButKeepsTheDeepestStage) {
   killed.bossesBeaten = 1;
   killed.loots = 4;
   killed.kills = 1;
+  app::BotRunResult won;
+  won.stages = 13;
+  won.won = true;
+  won.bossesBeaten = 1;
 
   app::RunTally totals;
   totals.add(app::RunTally::of(stalled));
   totals.add(app::RunTally::of(killed));
-  EXPECT_EQ(totals.line(), "deaths 1, victories 0, bosses beaten 1, deepest stage 7, kills 3, loots 4, stalls 1");
+  totals.add(app::RunTally::of(won));
+  EXPECT_EQ(totals.line(), "deaths 1, victories 1, bosses beaten 2, deepest stage 13, kills 3, loots 4, stalls 1");
   EXPECT_EQ(app::RunTally().line(),
             "deaths 0, victories 0, bosses beaten 0, deepest stage 0, kills 0, loots 0, stalls 0");
 }

@@ -6,6 +6,7 @@
 #include "effects/core/StopTriggerEffectWhenOnlyCharacter.h"
 #include "effects/core/TriggerEventLimitedEachTurn.h"
 #include "effects/economy/EconomyComponents.h"
+#include "effects/progress/ProgressComponents.h"
 #include "effects/elements/ElementComponents.h"
 #include "effects/states/StateComponents.h"
 #include "effects/vital/VitalComponents.h"
@@ -26,6 +27,7 @@ void registerEffectComponents() {
   registerVitalComponents();
   registerElementComponents();
   registerEconomyComponents();
+  registerProgressComponents();
 }
 
 }  // namespace effects

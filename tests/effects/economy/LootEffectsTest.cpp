@@ -57,8 +57,10 @@ TEST_P(MerchantSaleTest, TheHeroWalkingIntoAMerchantPaysACoinAndMayGetLoot) {
   EXPECT_EQ(Only("forest_Goblin:MerchantDropLoot").size(), GetParam().dropsTold);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByChance, MerchantSaleTest,
-                         ::testing::Values(Sale{100, {"base_Apple"}, 1}, Sale{0, {}, 0}));
+INSTANTIATE_TEST_SUITE_P(ByChance, MerchantSaleTest, ::testing::Values(Sale{100, {"base_Apple"}, 1}, Sale{0, {}, 0}),
+                         [](const ::testing::TestParamInfo<Sale>& info) {
+                           return "Chance" + std::to_string(info.param.chance);
+                         });
 
 TEST_F(LootEffectsTest, ABuyerWithoutCoinsGetsNothingAndPaysNothing) {
   auto* merchant = MerchantGoblin(100, {"base_Apple"});
