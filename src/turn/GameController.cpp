@@ -476,6 +476,10 @@ void GameController::PlaySingle(const engine::ClipRef& clip) {
   if (auto* sound = services::SoundManager::instance; sound && clip) sound->PlaySingle(clip.clip);
 }
 
+void GameController::PlayRandomizedSingle(const engine::ClipRef& clip) {
+  if (auto* sound = services::SoundManager::instance; sound && clip) sound->PlayRandomizedSingle(clip.clip);
+}
+
 bool GameController::AskDoorQuestion(const world::DoorQuestion& question) {
   if (!InterfaceHooks::ShowDoorPopupMenu) return false;
   InterfaceHooks::ShowDoorPopupMenu(question);

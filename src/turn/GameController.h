@@ -103,6 +103,7 @@ class GameController : public engine::Component,
   void PlayEnvironmentMusic(const std::string& environment) override;
   void PlayGameSound(const std::string& id) override;
   void PlaySingle(const engine::ClipRef& clip) override;
+  void PlayRandomizedSingle(const engine::ClipRef& clip) override;
   bool AskDoorQuestion(const world::DoorQuestion& question) override;
   void Discover(const std::string& id) override;
   bool SoundIsEnabled() override;

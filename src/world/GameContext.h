@@ -89,6 +89,8 @@ class GameContext {
   virtual void PlayGameSound(const std::string&) {}
   // One authored clip, once, on the effects source.
   virtual void PlaySingle(const engine::ClipRef&) {}
+  // The same at a pitch drawn from the sound manager's range.
+  virtual void PlayRandomizedSingle(const engine::ClipRef& clip) { PlaySingle(clip); }
   virtual void Discover(const std::string&) {}
   // The player's sound switch: animation copies lose their audio source while it is off.
   virtual bool SoundIsEnabled() { return true; }

@@ -9,6 +9,7 @@
 #include "effects/progress/ProgressComponents.h"
 #include "effects/elements/ElementComponents.h"
 #include "effects/states/StateComponents.h"
+#include "effects/summons/SummonsComponents.h"
 #include "effects/vital/VitalComponents.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "loot/LootComponents.h"
@@ -28,6 +29,7 @@ void registerEffectComponents() {
   registerElementComponents();
   registerEconomyComponents();
   registerProgressComponents();
+  registerSummonsComponents();
 }
 
 }  // namespace effects

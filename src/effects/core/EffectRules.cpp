@@ -54,6 +54,10 @@ void EffectRules::PlaySoundOnHeroBoard(const engine::ClipRef& clip, const world:
   if (clip && IsOnHeroBoard(square)) world::GameContext::instance().PlaySingle(clip);
 }
 
+void EffectRules::PlayRandomizedOnHeroBoard(const engine::ClipRef& clip, const world::Square* square) {
+  if (clip && IsOnHeroBoard(square)) world::GameContext::instance().PlayRandomizedSingle(clip);
+}
+
 bool EffectRules::IsOwnInstance(const engine::Object& object, world::InstanceIdArg id) {
   return id.id == object.instanceId();
 }

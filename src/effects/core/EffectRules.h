@@ -41,6 +41,8 @@ class EffectRules {
   // a parallel world he is not in).
   static bool IsOnHeroBoard(const world::Square* square);
   static void PlaySoundOnHeroBoard(const engine::ClipRef& clip, const world::Square* square);
+  // The same at a pitch drawn from the sound manager's range.
+  static void PlayRandomizedOnHeroBoard(const engine::ClipRef& clip, const world::Square* square);
 
   // Whether a deferred action's instance id is the object's own.
   static bool IsOwnInstance(const engine::Object& object, world::InstanceIdArg id);

@@ -14,6 +14,7 @@
 #include "turn/characters/PNJ.h"
 #include "turn/characters/InGameEntityHelper.h"
 #include "world/GameContext.h"
+#include "world/board/DirectionHelper.h"
 #include "world/board/InGameEntity.h"
 #include "world/board/Square.h"
 #include "world/board/SquareHelper.h"
@@ -29,16 +30,6 @@ constexpr float kArrivalSquaredDistance = 0.01f;
 constexpr int kAttackPriority = 100;
 constexpr int kBoringPriority = 20;
 constexpr float kBoringDrawRange = 200;
-
-float TurnTowards(world::Direction direction) {
-  switch (direction) {
-    case world::Direction::NORTH: return 0;
-    case world::Direction::SOUTH: return 180;
-    case world::Direction::WEST: return 90;
-    case world::Direction::EAST: return -90;
-    default: return 0;
-  }
-}
 
 bool OnHeroBoard(const world::Square* square) {
   world::InGameEntity* hero = world::GameContext::instance().Hero();
@@ -170,7 +161,7 @@ bool ProjectileSender::Launch(Flight flight) {
 
 void ProjectileSender::Aim(engine::Object& projectile, const world::InGameEntity& actor,
                            const world::Square& square) const {
-  if (rotationEnabled) projectile.localRotation += TurnTowards(world::SquareHelper::WhereIs(actor.CurrentSquare(), &square));
+  if (rotationEnabled) projectile.localRotation += world::DirectionHelper::FlightRotation(world::SquareHelper::WhereIs(actor.CurrentSquare(), &square));
 }
 
 engine::Routine ProjectileSender::Fly(Flight flight) {

@@ -16,4 +16,14 @@ Direction DirectionHelper::OppositeDirection(Direction d) {
   }
 }
 
+float DirectionHelper::FlightRotation(Direction d) {
+  switch (d) {
+    case Direction::NORTH: return 0;
+    case Direction::SOUTH: return 180;
+    case Direction::WEST: return 90;
+    case Direction::EAST: return -90;
+    default: return 0;
+  }
+}
+
 }  // namespace world

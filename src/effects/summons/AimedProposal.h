@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+namespace turn {
+class WeightedActionList;
+}
+namespace world {
+class InGameEntity;
+}
+
+namespace effects {
+
+// The proposals of an aimed effect whose object also carries the square selector: the
+// selection is handed back to the selector's event with the object's own instance id.
+class AimedProposal {
+ public:
+  static constexpr int kAttackPriority = 100;
+  static constexpr int kBoredPriority = 20;
+
+  // The first square around the target's footprint, in neighbour order, that the selector
+  // accepts for the attacker. Never answers the event.
+  static bool NextToTarget(turn::WeightedActionList* list, world::InGameEntity* attacker,
+                           world::InGameEntity* target, engine::Object& tool);
+  // A computer character only: any square of his board the selector accepts, drawn now.
+  static bool Bored(turn::WeightedActionList* list, world::InGameEntity* actor, engine::Object& tool);
+};
+
+}  // namespace effects
