@@ -8,6 +8,7 @@
 #include "effects/economy/EconomyComponents.h"
 #include "effects/progress/ProgressComponents.h"
 #include "effects/elements/ElementComponents.h"
+#include "effects/relays/RelaysComponents.h"
 #include "effects/states/StateComponents.h"
 #include "effects/summons/SummonsComponents.h"
 #include "effects/vital/VitalComponents.h"
@@ -30,6 +31,7 @@ void registerEffectComponents() {
   registerEconomyComponents();
   registerProgressComponents();
   registerSummonsComponents();
+  registerRelaysComponents();
 }
 
 }  // namespace effects
