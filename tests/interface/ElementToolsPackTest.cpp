@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/drawing/Camera.h"
@@ -61,6 +64,11 @@ class ElementToolsPackTest : public testsupport::PackHudScene {
   }
   std::string IdNext() const { return next->Element() ? next->Element()->Id() : std::string("-"); }
   void Settle() { driver.runFor(1.0); }
+  bool Heard(const std::string& clip) const {
+    for (const auto& shot : speakers.callsOf(engine::RecordingAudioBackend::Kind::PlayOneShot))
+      if (shot.clip == clip) return true;
+    return false;
+  }
 };
 
 TEST_F(ElementToolsPackTest, TheHeroCutsATreeOnlyWithAnAxeAndLeavesAStump) {
@@ -80,9 +88,23 @@ TEST_F(ElementToolsPackTest, TheHeroCrushesARockOnlyWithAHammer) {
   Put("forest_Rock");
   EXPECT_FALSE(next->Interact(hero)) << "no hammer yet";
   Give<loot::WeaponCarrier>("Forest/Loots/forest_Hammer");
+  speakers.clear();
+  const engine::Vec3 start = hero->object()->worldPosition();
   EXPECT_TRUE(next->Interact(hero));
+  const engine::Vec3 lunge = (next->object()->worldPosition() - start);
+  float furthest = 0;
+  driver.runUntil(
+      [&] {
+        const engine::Vec3 moved = hero->object()->worldPosition() - start;
+        furthest = std::max(furthest, moved.x * lunge.x + moved.y * lunge.y);
+        return !hero->IsAnimated();
+      },
+      2.0);
   Settle();
   EXPECT_NE(IdNext(), "forest_Rock");
+  EXPECT_GT(furthest, 0.5f) << "the hammer lunges at the rock";
+  EXPECT_LT((hero->object()->worldPosition() - start).sqrMagnitude(), 0.011f) << "and comes back";
+  EXPECT_TRUE(Heard("RockCrush"));
 }
 
 TEST_F(ElementToolsPackTest, TheHeroOpensALockedChestWithAKeyOnly) {

@@ -13,7 +13,7 @@ void attach(engine::Object& particles, const char* className) {
 
 void ParticlesHelper::EmitParticles(engine::Object* particles, engine::Vec3 worldPosition) {
   if (!particles) return;
-  particles->setWorldPosition(worldPosition);
+  MoveTo(*particles, worldPosition);
   particles->setActive(true);
   attach(*particles, "AutoDestroyParticles");
 }
@@ -32,6 +32,10 @@ void ParticlesHelper::EmitThenHideParticles(engine::Object* particles, engine::O
 
 void ParticlesHelper::MoveTo(engine::Object& copy, engine::Vec3 worldPosition) {
   copy.setWorldPosition(worldPosition);
+  Restart(copy);
+}
+
+void ParticlesHelper::Restart(engine::Object& copy) {
   for (auto* particles : copy.getComponentsInChildren<engine::ParticleSystem>()) {
     if (!particles->playOnAwake || !particles->isPlaying()) continue;
     particles->clear();
@@ -42,6 +46,7 @@ void ParticlesHelper::MoveTo(engine::Object& copy, engine::Vec3 worldPosition) {
 void ParticlesHelper::placeUnder(engine::Object& particles, engine::Object* parent) {
   particles.setParent(parent, false);
   particles.localPosition = {0, 0, 0};
+  Restart(particles);
   particles.setActive(true);
 }
 

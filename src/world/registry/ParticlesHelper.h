@@ -16,6 +16,8 @@ class ParticlesHelper {
   static void MoveTo(engine::Object& copy, engine::Vec3 worldPosition);
 
  private:
+  // A copy made active elsewhere has already burst there: its playing systems start again.
+  static void Restart(engine::Object& copy);
   static void placeUnder(engine::Object& particles, engine::Object* parent);
 };
 

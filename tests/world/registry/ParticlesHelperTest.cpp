@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/objects/ComponentRegistry.h"
@@ -58,16 +62,25 @@ TEST_F(ParticlesHelperTest, ReEmittingHiddenParticlesKeepsOneHider) {
   EXPECT_FALSE(particles->getComponent<FakeAutoDestroy>());
 }
 
-TEST_F(ParticlesHelperTest, AFreshCopyMovedAwayBurstsWhereItWasMovedTo) {
-  Object* copy = Object::create("Heal");
-  copy->addComponent<engine::ParticleSystem>()->burstCount = 4;
-  ParticlesHelper::MoveTo(*copy, engine::Vec3{3, -1, 0});
-  engine::DrawList drawn;
-  copy->getComponent<engine::ParticleSystem>()->collect(drawn);
-  ASSERT_EQ(drawn.size(), 4u) << "the burst made at the origin is gone";
-  for (const engine::DrawItem& item : drawn.items()) {
-    EXPECT_NEAR(item.center.x, 3, 0.01);
-    EXPECT_NEAR(item.center.y, -1, 0.01);
+// A copy is made active where it is made; each way of sending it elsewhere bursts it there.
+TEST_F(ParticlesHelperTest, AFreshCopySentAwayBurstsWhereItWasSent) {
+  const std::vector<std::pair<const char*, std::function<void(Object*)>>> ways{
+      {"moved", [](Object* copy) { ParticlesHelper::MoveTo(*copy, engine::Vec3{1, 2, 0}); }},
+      {"emitted there", [](Object* copy) { ParticlesHelper::EmitParticles(copy, engine::Vec3{1, 2, 0}); }},
+      {"emitted under", [this](Object* copy) { ParticlesHelper::EmitParticles(copy, parent); }},
+  };
+  for (const auto& [name, send] : ways) {
+    SCOPED_TRACE(name);
+    Object* copy = Object::create("Heal");
+    copy->addComponent<engine::ParticleSystem>()->burstCount = 4;
+    send(copy);
+    engine::DrawList drawn;
+    copy->getComponent<engine::ParticleSystem>()->collect(drawn);
+    ASSERT_EQ(drawn.size(), 4u) << "the burst made at the origin is gone";
+    for (const engine::DrawItem& item : drawn.items()) {
+      EXPECT_NEAR(item.center.x, 1, 0.01);
+      EXPECT_NEAR(item.center.y, 2, 0.01);
+    }
   }
 }
 
