@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "world/core/EventArgs.h"
 
 namespace engine {
 class Object;
@@ -25,6 +28,10 @@ class AimedProposal {
                            world::InGameEntity* target, engine::Object& tool);
   // A computer character only: any square of his board the selector accepts, drawn now.
   static bool Bored(turn::WeightedActionList* list, world::InGameEntity* actor, engine::Object& tool);
+  // Either of the two for "AttackAction" (list, attacker, target) or "BoringAction" (list,
+  // actor); a bored actor proposes only when the gate, if any, lets him.
+  using BoredGate = bool (*)(world::InGameEntity* actor);
+  static bool Offer(const std::string& eventId, world::EventArgs* args, engine::Object& tool, BoredGate gate = nullptr);
 };
 
 }  // namespace effects

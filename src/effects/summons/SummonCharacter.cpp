@@ -12,7 +12,6 @@
 #include "engine/time/Random.h"
 #include "services/Lang.h"
 #include "turn/ai/KillSomethingGoal.h"
-#include "turn/ai/WeightedActionList.h"
 #include "turn/characters/CharacterHelper.h"
 #include "turn/characters/CharactersManager.h"
 #include "turn/characters/PNJ.h"
@@ -38,18 +37,9 @@ bool SummonCharacter::ApplyEffect(const std::string& eventId, world::EventArgs* 
     probability += runeProbability;
     return true;
   }
-  if (eventId == "AttackAction" || eventId == "BoringAction") return Propose(eventId, args);
+  if (eventId == "AttackAction" || eventId == "BoringAction") return AimedProposal::Offer(eventId, args, *object());
   if (randomAdjacentSquare) return SummonNextToActor(eventId, args);
   return SummonOnSelection(args);
-}
-
-bool SummonCharacter::Propose(const std::string& eventId, world::EventArgs* args) {
-  auto* list = args && !args->empty() ? args->get<turn::WeightedActionList>(0) : nullptr;
-  if (!list) return false;
-  if (eventId == "AttackAction")
-    return args->size() == 3 && AimedProposal::NextToTarget(list, args->get<world::InGameEntity>(1),
-                                                            args->get<world::InGameEntity>(2), *object());
-  return args->size() == 2 && AimedProposal::Bored(list, args->get<world::InGameEntity>(1), *object());
 }
 
 bool SummonCharacter::SummonNextToActor(const std::string& eventId, world::EventArgs* args) {

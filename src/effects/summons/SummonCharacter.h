@@ -51,7 +51,6 @@ class SummonCharacter : public world::EventListenerGameComponent {
   }
 
  private:
-  bool Propose(const std::string& eventId, world::EventArgs* args);
   bool SummonNextToActor(const std::string& eventId, world::EventArgs* args);
   bool SummonOnSelection(world::EventArgs* args);
   std::string DrawTemplateId() const;

@@ -12,7 +12,6 @@
 #include "engine/objects/Runtime.h"
 #include "loot/Loot.h"
 #include "loot/selection/SquareSelector.h"
-#include "turn/ai/WeightedActionList.h"
 #include "services/Lang.h"
 #include "world/board/DirectionHelper.h"
 #include "world/board/GridWorld.h"
@@ -31,7 +30,10 @@ constexpr float kBoredDrawRange = 200;
 }  // namespace
 
 bool ThrowAndCreateObject::ApplyEffect(const std::string& eventId, world::EventArgs* args) {
-  if (eventId == "AttackAction" || eventId == "BoringAction") return Propose(eventId, args);
+  if (eventId == "AttackAction" || eventId == "BoringAction")
+    return AimedProposal::Offer(eventId, args, *object(), [](world::InGameEntity* actor) {
+      return loot::SquareSelector::AggressiveDraw(actor, kBoredDrawRange);
+    });
   if (eventId == "HealthRestored") return ThrowAtRandomSquare(args);
   return ThrowOnSelection(args);
 }
@@ -39,17 +41,6 @@ bool ThrowAndCreateObject::ApplyEffect(const std::string& eventId, world::EventA
 world::InGameEntity* ThrowAndCreateObject::Actor() const {
   if (loot::Loot* loot = loot::LootOf(object())) return loot->Owner();
   return object()->getComponent<world::InGameEntity>();
-}
-
-bool ThrowAndCreateObject::Propose(const std::string& eventId, world::EventArgs* args) {
-  auto* list = args && !args->empty() ? args->get<turn::WeightedActionList>(0) : nullptr;
-  if (!list) return false;
-  if (eventId == "AttackAction")
-    return args->size() == 3 && AimedProposal::NextToTarget(list, args->get<world::InGameEntity>(1),
-                                                            args->get<world::InGameEntity>(2), *object());
-  world::InGameEntity* actor = args->size() == 2 ? args->get<world::InGameEntity>(1) : nullptr;
-  if (!actor || !loot::SquareSelector::AggressiveDraw(actor, kBoredDrawRange)) return false;
-  return AimedProposal::Bored(list, actor, *object());
 }
 
 bool ThrowAndCreateObject::ThrowAtRandomSquare(world::EventArgs* args) {

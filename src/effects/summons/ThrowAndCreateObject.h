@@ -52,7 +52,6 @@ class ThrowAndCreateObject : public world::EventListenerGameComponent {
 
   // The owner when this object is a loot (none while it lies about), else its own entity.
   world::InGameEntity* Actor() const;
-  bool Propose(const std::string& eventId, world::EventArgs* args);
   bool ThrowAtRandomSquare(world::EventArgs* args);
   bool ThrowOnSelection(world::EventArgs* args);
   engine::Object* MakeProjectile(world::InGameEntity& actor) const;
