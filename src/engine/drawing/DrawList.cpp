@@ -79,6 +79,8 @@ std::uint64_t DrawList::hash() const {
     h.add(item.text);
     h.add(item.flipX);
     h.add(item.flipY);
+    h.add(item.clip.x);
+    h.add(item.clip.y);
   }
   return h.value();
 }

@@ -34,6 +34,9 @@ struct DrawItem {
   std::string text;    // Text: UTF-8
   bool flipX = false;
   bool flipY = false;
+  // Sprite: the part of the box drawn, as fractions of its width and height from its left and
+  // top edges. The sprite is fitted into the whole box and cut there (a bar filled with a picture).
+  Vec2 clip{1, 1};
 };
 
 // The sorted list of everything a frame shows, built from the live scene; back ends draw it.

@@ -47,6 +47,13 @@ Tweens::Builder Tweens::punchScale(Object& object, Vec3 amount, float duration) 
   return add(object, TweenProperty::LocalScale, start, start + amount, duration, Ease::Punch);
 }
 
+Tweens::Builder Tweens::tweenValue(Object& object, Vec3 from, Vec3 to, float duration,
+                                   std::function<void(Vec3)> apply) {
+  Builder made = add(object, TweenProperty::Value, from, to, duration, Ease::Linear);
+  tweens_.back().applyValue = std::move(apply);
+  return made;
+}
+
 bool Tweens::isTweening(const Object& object) const {
   return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
     return !t.cancelled && t.target.get() == &object;
@@ -68,11 +75,14 @@ Tweens::Tween* Tweens::find(TweenId id) {
   return nullptr;
 }
 
-void Tweens::apply(Object& object, TweenProperty property, Vec3 value) {
-  switch (property) {
+void Tweens::apply(Object& object, const Tween& tween, Vec3 value) {
+  switch (tween.property) {
     case TweenProperty::LocalPosition: object.localPosition = value; break;
     case TweenProperty::WorldPosition: object.setWorldPosition(value); break;
     case TweenProperty::LocalScale: object.localScale = value; break;
+    case TweenProperty::Value:
+      if (tween.applyValue) tween.applyValue(value);
+      break;
   }
 }
 
@@ -89,10 +99,12 @@ void Tweens::advance(float deltaTime) {
     }
     t.elapsed += deltaTime;
     float progress = t.duration <= 0 ? 1.0f : std::min(1.0f, t.elapsed / t.duration);
-    apply(*target, t.property, Vec3::lerp(t.from, t.to, applyEase(t.ease, progress)));
+    apply(*target, t, Vec3::lerp(t.from, t.to, applyEase(t.ease, progress)));
+    // A value's setter may have started tweens and moved the list.
+    Tween& done = tweens_[i];
     if (progress >= 1.0f) {
-      t.cancelled = true;
-      if (t.onComplete) completions.push_back(std::move(t.onComplete));
+      done.cancelled = true;
+      if (done.onComplete) completions.push_back(std::move(done.onComplete));
     }
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.cancelled; });

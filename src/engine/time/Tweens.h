@@ -13,7 +13,7 @@ class Object;
 
 using TweenId = std::uint64_t;
 
-enum class TweenProperty { LocalPosition, WorldPosition, LocalScale };
+enum class TweenProperty { LocalPosition, WorldPosition, LocalScale, Value };
 
 // Move and scale tweens on objects, advanced on scaled game time after the routines of each
 // frame. A tween whose object is destroyed stops quietly, without its completion.
@@ -36,6 +36,9 @@ class Tweens {
   Builder scale(Object& object, Vec3 to, float duration);
   // Swings the scale by up to `amount` about its current value, ending where it started.
   Builder punchScale(Object& object, Vec3 amount, float duration);
+  // Any other value of an object (an interface node's anchored position): `apply` gets the
+  // value of each step. It stops with the object, as the others do.
+  Builder tweenValue(Object& object, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> apply);
 
   bool isTweening(const Object& object) const;
   void cancelAll(const Object& object);
@@ -53,11 +56,12 @@ class Tweens {
     float duration = 0, elapsed = 0;
     Ease ease = Ease::Linear;
     std::function<void()> onComplete;
+    std::function<void(Vec3)> applyValue;
     bool cancelled = false;
   };
   Builder add(Object& object, TweenProperty property, Vec3 from, Vec3 to, float duration, Ease ease);
   Tween* find(TweenId id);
-  static void apply(Object& object, TweenProperty property, Vec3 value);
+  static void apply(Object& object, const Tween& tween, Vec3 value);
 
   std::vector<Tween> tweens_;
   TweenId lastId_ = 0;

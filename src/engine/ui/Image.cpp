@@ -10,12 +10,15 @@ Graphic::PixelBox Image::coveredBox() const {
   return box;
 }
 
+// A plain box is narrowed to its fill; a picture keeps its place and size and is cut instead.
 void Image::collect(DrawList& list) const {
   if (!canvas()) return;
-  const PixelBox box = coveredBox();
-  if (box.w <= 0 || box.h <= 0) return;
-  DrawItem item = makeScreenItem(sprite.empty() ? DrawKind::Quad : DrawKind::Sprite, box);
+  const PixelBox covered = coveredBox();
+  if (covered.w <= 0 || covered.h <= 0) return;
+  if (sprite.empty()) return list.add(makeScreenItem(DrawKind::Quad, covered));
+  DrawItem item = makeScreenItem(DrawKind::Sprite, pixelBox());
   item.sprite = sprite;
+  if (isFilled()) item.clip.x = std::clamp(fillAmount, 0.0f, 1.0f);
   list.add(std::move(item));
 }
 

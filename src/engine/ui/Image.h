@@ -7,7 +7,8 @@ namespace engine::ui {
 
 // A picture filling its rect: a sprite of the sprite table (kept in proportion), or with no
 // sprite a plain box of its colour. `imageType` "Simple" or "Sliced" fills the whole rect;
-// "Filled" fills it from the left up to `fillAmount` (0 to 1) of its width.
+// "Filled" fills it from the left up to `fillAmount` (0 to 1) of its width: a plain box is
+// narrowed, a picture is cut where the fill ends.
 class Image : public Graphic {
  public:
   std::string sprite;

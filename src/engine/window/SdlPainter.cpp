@@ -109,14 +109,35 @@ void SdlPainter::drawSprite(const DrawItem& item, const CameraView& view) {
   float fit = std::min(box.w / image->width, box.h / image->height);
   float w = image->width * fit, h = image->height * fit;
   SDL_FRect dest{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  bool flipX = (item.flipX != sprite->flipX) != (item.size.x < 0);
+  bool flipY = (item.flipY != sprite->flipY) != (item.size.y < 0);
+  SDL_Rect source{0, 0, image->width, image->height};
+  if (!clipToBox(item.clip, box, flipX, flipY, dest, source)) return;
   Color c = item.color;
   if (sprite->tint) c = {c.r * sprite->tint->r, c.g * sprite->tint->g, c.b * sprite->tint->b, c.a * sprite->tint->a};
   SDL_SetTextureColorMod(image->texture, toByte(c.r), toByte(c.g), toByte(c.b));
   SDL_SetTextureAlphaMod(image->texture, toByte(c.a));
-  bool flipX = (item.flipX != sprite->flipX) != (item.size.x < 0);
-  bool flipY = (item.flipY != sprite->flipY) != (item.size.y < 0);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dest, -item.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, image->texture, &source, &dest, -item.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// Cuts the drawn glyph to the clipped part of its box, and its source to the matching texels
+// (taken from the other side of a mirrored glyph). False when nothing is left to draw.
+bool SdlPainter::clipToBox(Vec2 clip, const Box& box, bool flipX, bool flipY, SDL_FRect& dest, SDL_Rect& source) {
+  if (clip.x >= 1 && clip.y >= 1) return true;
+  const float right = std::min(dest.x + dest.w, box.x + box.w * std::max(clip.x, 0.0f));
+  const float bottom = std::min(dest.y + dest.h, box.y + box.h * std::max(clip.y, 0.0f));
+  const float keptW = right - dest.x, keptH = bottom - dest.y;
+  if (keptW < 0.5f || keptH < 0.5f) return false;
+  const int sourceW = std::max(1, static_cast<int>(std::lround(source.w * keptW / dest.w)));
+  const int sourceH = std::max(1, static_cast<int>(std::lround(source.h * keptH / dest.h)));
+  if (flipX) source.x = source.w - sourceW;
+  if (flipY) source.y = source.h - sourceH;
+  source.w = sourceW;
+  source.h = sourceH;
+  dest.w = keptW;
+  dest.h = keptH;
+  return true;
 }
 
 void SdlPainter::drawText(const DrawItem& item, const CameraView& view) {

@@ -11,6 +11,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -49,6 +51,7 @@ class SdlPainter {
   void drawText(const DrawItem& item, const CameraView& view);
   void drawQuad(const DrawItem& item, const CameraView& view);
   void drawPlaceholder(const Box& box, float alpha);
+  static bool clipToBox(Vec2 clip, const Box& box, bool flipX, bool flipY, SDL_FRect& dest, SDL_Rect& source);
   const Cached* glyph(const std::string& utf8);
   const Cached* text(const std::string& utf8, int pointSize);
   TTF_Font* textFont(int pointSize);

@@ -73,3 +73,27 @@ TEST_F(TweensTest, CancelAndDestroyStopQuietly) {
   EXPECT_FALSE(completed);
   EXPECT_EQ(engine::tweens().count(), 0u);
 }
+
+namespace {
+
+// A setter that starts another tween on each step must not disturb the one it belongs to.
+TEST_F(TweensTest, AValueTweenHandsEachStepToItsSetterAndEndsOnTarget) {
+  std::vector<Vec3> steps;
+  int completions = 0;
+  engine::tweens()
+      .tweenValue(*board, {-100, 5, 0}, {0, 5, 0}, 0.5f,
+                  [&](Vec3 v) {
+                    steps.push_back(v);
+                    engine::tweens().scale(*board, {1, 1, 1}, 1);
+                  })
+      .ease(Ease::OutExpo)
+      .onComplete([&] { ++completions; });
+  driver.step(40);
+  ASSERT_GE(steps.size(), 30u);
+  EXPECT_GT(steps.front().x, -100);
+  EXPECT_EQ(steps.back(), (Vec3{0, 5, 0}));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(board->localPosition, (Vec3{})) << "the object's own position is left alone";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/HeadlessRenderer.h"
 #include "engine/drawing/SpriteRenderer.h"
+#include "engine/drawing/SpriteTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
@@ -64,6 +65,36 @@ TEST_F(UiDrawingTest, ABarFilledToFortyPercentCoversFortyPercentOfItsRect) {
   EXPECT_TRUE(screenItems().empty());
   fill->fillAmount = 1.5f;  // clamped
   EXPECT_FLOAT_EQ(screenItems()[0].size.x, 200);
+}
+
+// A picture in a bar is cut where the fill ends, not squeezed into the filled part.
+TEST_F(UiDrawingTest, AFilledPictureKeepsItsPlaceAndIsCutWhereTheFillEnds) {
+  engine::SpriteTable::shared().load(R"({ "tile": { "glyph": "⬜", "tint": "#ff0000" } })", "test sprites");
+  auto* fill = image(node("Bar", canvas("Canvas"), {200, 200}), {1, 1, 1, 1});
+  fill->sprite = "tile";
+  fill->imageType = "Filled";
+  auto redSpan = [&] {
+    engine::HeadlessRenderer frame(540, 960);
+    frame.drawScene(runtime);
+    int first = -1, last = -1;
+    for (int x = 0; x < 540; ++x)
+      if (const auto p = frame.pixel(x, 480); p.r > 200 && p.g < 80) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return std::pair{first, last};
+  };
+  const auto whole = redSpan();
+  ASSERT_GE(whole.first, 170);
+  fill->fillAmount = 0.5f;
+  const auto items = screenItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_FLOAT_EQ(items[0].size.x, 200) << "the picture keeps its box";
+  EXPECT_FLOAT_EQ(items[0].clip.x, 0.5f);
+  const auto half = redSpan();
+  EXPECT_NEAR(half.first, whole.first, 1) << "the left edge stays where it was";
+  EXPECT_NEAR(half.second, 269, 1) << "the picture ends at the middle of the bar";
+  engine::SpriteTable::shared().reloadFromContent();
 }
 
 TEST_F(UiDrawingTest, ItemsAreInWindowPixelsAtTheWindowsScale) {
