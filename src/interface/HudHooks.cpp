@@ -4,6 +4,7 @@
 #include "interface/SpecialActionManager.h"
 #include "interface/TextInGameManager.h"
 #include "interface/inventory/InventoryHooks.h"
+#include "interface/hud/Banner.h"
 #include "loot/LootScreens.h"
 #include "world/health/HealthHooks.h"
 
@@ -36,6 +37,9 @@ void installHudHooks() {
   world::HealthHooks::instance().showFloatingText = [](const std::string& text, engine::Vec3 position,
                                                        world::Rgba32 colour, float scale) {
     if (auto* texts = TextInGameManager::instance) texts->DisplayMessage(text, position, FromRgba(colour), scale);
+  };
+  loot::LootScreens::DisplayBanner = [](const std::string& title, const std::string& description) {
+    if (auto* banner = Banner::instance) banner->Display(title, description);
   };
   loot::LootScreens::AddTakeAction = [](const loot::TakeAction& take) {
     if (auto* tray = SpecialActionManager1::instance) tray->Add(FromTakeAction(take));

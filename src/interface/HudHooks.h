@@ -2,7 +2,7 @@
 
 namespace interface {
 
-// Lets the loot rules reach the heads-up display: the take buttons of the first tray, the
+// Lets the loot rules reach the heads-up display: the banner of picked-up loots, the take buttons of the first tray, the
 // granted actions of the second (the weapon throw) and the selection bar of aimed actions. Each hook does nothing while the game scene has no HUD.
 void installHudHooks();
 

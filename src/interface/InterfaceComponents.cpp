@@ -2,12 +2,12 @@
 
 #include "effects/core/EffectComponents.h"
 #include "engine/objects/ComponentRegistry.h"
-#include "interface/ActionPointsCircleSprite.h"
 #include "interface/AutoDestroyObject.h"
 #include "interface/AutoDestroyParticles.h"
 #include "interface/AutoHideParticles.h"
 #include "interface/FireEventButton.h"
 #include "interface/GameUIManager.h"
+#include "interface/hud/HudComponents.h"
 #include "interface/LootDetails.h"
 #include "interface/LootElement.h"
 #include "interface/LootIcon.h"
@@ -52,7 +52,6 @@ void registerInterfaceComponents() {
   registry.add<TextInGameManager>("TextInGameManager");
   registry.add<ThinkBubble>("ThinkBubble");
   registry.add<AutoDestroyObject>("AutoDestroyObject");
-  registry.add<ActionPointsCircleSprite>("ActionPointsCircleSprite");
   registry.add<LootIcon>("LootIcon");
   registry.add<LootDetails>("LootDetails");
   registry.add<LootElement>("LootElement");
@@ -64,6 +63,7 @@ void registerInterfaceComponents() {
   registry.add<SimplePopupMenu>(SimplePopupMenu::kTypeName);
   MenuManager::registerScreen<SimplePopupMenu>();
   registerInventoryScreens(registry);
+  registerHudComponents();
 }
 
 }  // namespace interface
