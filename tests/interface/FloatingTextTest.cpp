@@ -53,13 +53,18 @@ TEST_F(FloatingTextTest, ABlowShowsItsAmountInRedThatRisesFadesAndIsGoneAfter85F
   EXPECT_NEAR(label->color.r, 1.0f, 1e-3);
   EXPECT_NEAR(label->color.g, 50 / 255.0f, 1e-3);
 
+  engine::Object* floating = texts.front()->object();
+  const engine::Vec3 scale = floating->localScale;
   driver.step(1);
   EXPECT_NEAR(label->color.a, 1.0f, 1e-3) << "the first frame is fully opaque";
-  driver.step(42);
+  driver.step(8);
+  EXPECT_GT(floating->localScale.x, 1.5f * scale.x) << "it swells towards twice its size";
+  driver.step(34);
   EXPECT_LT(label->color.a, 0.6f);
   EXPECT_GT(texts.front()->object()->worldPosition().y, startHeight) << "the text rises";
   driver.step(41);
   EXPECT_EQ(Texts().size(), 1u) << "84 frames in, the text is still there";
+  EXPECT_NEAR(floating->localScale.x, scale.x, 1e-4) << "and back to its size after a second";
   driver.step(1);
   EXPECT_TRUE(Texts().empty()) << "the 85th frame is its last";
 }
