@@ -1,14 +1,13 @@
 #pragma once
+#include "engine/ui/Image.h"
 #include "interface/hud/ActionPointsSweep.h"
 
 namespace interface {
 
 // The hero's action points in the heads-up display: interface images.
-class ActionPointsCircle : public ActionPointsSweep {
+class ActionPointsCircle : public ActionPointsPictures<engine::ui::Image> {
  protected:
   int HeroActionPoints() const override;
-  float PictureAlpha(const engine::Object& triangle) const override;
-  void SetPictureAlpha(engine::Object& triangle, float alpha) override;
 };
 
 }  // namespace interface

@@ -1,14 +1,13 @@
 #pragma once
+#include "engine/drawing/SpriteRenderer.h"
 #include "interface/hud/ActionPointsSweep.h"
 
 namespace interface {
 
 // The hero's action points on the board, beside him: sprite pictures.
-class ActionPointsCircleSprite : public ActionPointsSweep {
+class ActionPointsCircleSprite : public ActionPointsPictures<engine::SpriteRenderer> {
  protected:
   int HeroActionPoints() const override;
-  float PictureAlpha(const engine::Object& triangle) const override;
-  void SetPictureAlpha(engine::Object& triangle, float alpha) override;
 };
 
 }  // namespace interface

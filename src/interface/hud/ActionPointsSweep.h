@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/objects/ComponentRegistry.h"
+#include "engine/objects/Object.h"
 #include "engine/objects/ObjectRef.h"
 #include "engine/objects/Signal.h"
 #include "engine/time/Routine.h"
@@ -43,6 +44,19 @@ class ActionPointsSweep : public engine::Component {
 
   engine::RoutineHandle sweep_;
   engine::ScopedConnection<> gained_, used_, lost_;
+};
+
+// The sweep over triangles whose picture is a `Picture` (a board sprite, an interface image).
+template <class Picture>
+class ActionPointsPictures : public ActionPointsSweep {
+ protected:
+  float PictureAlpha(const engine::Object& triangle) const override {
+    auto* picture = triangle.getComponent<Picture>();
+    return picture ? picture->color.a : -1;
+  }
+  void SetPictureAlpha(engine::Object& triangle, float alpha) override {
+    if (auto* picture = triangle.getComponent<Picture>()) picture->color.a = alpha;
+  }
 };
 
 }  // namespace interface
