@@ -57,6 +57,13 @@ void AspectRatioManager::Restore() {
   }
 }
 
+// The bar comes down whole, keeping its height: its contents hang from its upper edge.
+void AspectRatioManager::LowerTopBar(RectTransform& bar, engine::Vec2 topMargin) {
+  const engine::Vec2 down = topMargin - bar.offsetMax();
+  bar.setOffsetMin(bar.offsetMin() + down);
+  bar.setOffsetMax(topMargin);
+}
+
 void AspectRatioManager::Layout() {
   aspect = ScreenAspect();
   switch (engine::ui::aspectBandOf(aspect)) {
@@ -71,7 +78,7 @@ void AspectRatioManager::LayoutTall(float woodHeight, engine::Vec2 topMargin, co
     const engine::Vec3 at = wood->worldPosition();
     wood->setWorldPosition({at.x, woodHeight, at.z});
   }
-  if (auto* bar = componentOf<RectTransform>(topBar)) bar->setOffsetMax(topMargin);
+  if (auto* bar = componentOf<RectTransform>(topBar)) LowerTopBar(*bar, topMargin);
   if (engine::Object* zone = topBarNoClickZone.get()) zone->localPosition.y = kNoClickZoneHeight;
   if (engine::Object* bar = powers.get())
     bar->localScale = {kTallPowersScale, kTallPowersScale, bar->localScale.z};

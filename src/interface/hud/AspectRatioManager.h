@@ -5,6 +5,10 @@
 #include "engine/objects/Signal.h"
 #include "engine/ui/AspectBand.h"
 
+namespace engine::ui {
+class RectTransform;
+}
+
 namespace interface {
 
 // Fits the heads-up display to tall screens: at most 0.48 wide for 1 high (19:9) and at most
@@ -45,6 +49,7 @@ class AspectRatioManager : public engine::Component {
   void Restore();
   void Layout();
   void LayoutTall(float woodHeight, engine::Vec2 topMargin, const engine::ObjectRef& placeholder);
+  static void LowerTopBar(engine::ui::RectTransform& bar, engine::Vec2 topMargin);
 
   float aspect = 1;
   Authored authored_;

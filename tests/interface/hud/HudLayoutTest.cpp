@@ -55,6 +55,7 @@ TEST_F(HudLayoutTest, TallScreensLowerTheTopBarAndLiftAndShrinkTheActionBar) {
     AspectRatioManager* manager = MakeLayout();
     EXPECT_FLOAT_EQ(AspectRatioManager::Aspect(), c.width / 1000.0f);
     EXPECT_FLOAT_EQ(rect(topBar)->offsetMax().y, c.topMargin) << c.width;
+    EXPECT_FLOAT_EQ(rect(topBar)->sizeDelta.y, 120) << "the top bar keeps its height";
     EXPECT_FLOAT_EQ(rect(powers)->anchoredPosition.y, c.powersY) << c.width;
     EXPECT_FLOAT_EQ(rect(powers)->offsetMax().y, c.powersY + 110) << c.width;
     EXPECT_FLOAT_EQ(powers->localScale.x, c.powersScale) << c.width;
