@@ -50,7 +50,9 @@ bool MeleeAttackAnimation::StepTowards(world::InGameEntity& attacker, engine::Ve
 
 engine::Routine MeleeAttackAnimation::Lunge(engine::Handle<world::InGameEntity> attacker, engine::Vec3 start,
                                             engine::Vec3 point) {
-  for (engine::Vec3 leg : {point, start})
+  // Out to the point, then back; a plain array, as the frame must own what the loop reads.
+  const engine::Vec3 legs[] = {point, start};
+  for (const engine::Vec3& leg : legs)
     while (attacker && StepTowards(*attacker, leg)) co_await engine::NextFrame{};
   if (world::InGameEntity* a = attacker.get()) {
     a->SetIsAnimated(false);
