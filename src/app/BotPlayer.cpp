@@ -13,6 +13,8 @@
 #include "engine/time/Random.h"
 #include "engine/objects/Runtime.h"
 #include "interface/GameLaunch.h"
+#include "interface/Menu.h"
+#include "interface/MenuManager.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
 #include "services/save/BoxesSaveHelper.h"
@@ -36,6 +38,8 @@ constexpr double kHangSeconds = 120;
 constexpr double kStartSeconds = 10;
 // Touches per turn before the bot gives up on a run whose hero never spends his points.
 constexpr int kTapsPerTurn = 100;
+// Touches on one open screen before the bot calls it stuck open.
+constexpr int kTouchesPerScreen = 30;
 // Up, down, left and right: the ways a touch can ask the hero to act.
 constexpr std::size_t kWays = 4;
 
@@ -105,6 +109,22 @@ void summarise(BotRunResult& result, bool defeated, int turns, const WitnessedDe
 
 bool screenOpen() { return turn::InterfaceHooks::MenuOpen && turn::InterfaceHooks::MenuOpen(); }
 
+interface::Menu<void>* topScreen() {
+  auto* menus = interface::MenuManager::instance;
+  const auto open = menus ? menus->stack() : std::vector<interface::Menu<void>*>{};
+  return open.empty() ? nullptr : open.back();
+}
+
+std::string topScreenName() {
+  interface::Menu<void>* top = topScreen();
+  return top ? top->TypeName() : "none on the stack";
+}
+
+bool answerTopScreen(BotStyle& style) {
+  interface::Menu<void>* top = topScreen();
+  return top && style.answerScreen(*top);
+}
+
 }  // namespace
 
 std::pair<int, int> botRunSeeds(std::uint64_t seed, int index) {
@@ -167,6 +187,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   turn::InterfaceHooks::ShowReviveMenu = [&](const world::EntitySimpleStruct&) { reviveAsked = true; };
   int turns = 0;
   int taps = 0;
+  int screenTouches = 0;
   int answers = 0;
   engine::ScopedConnection<> turnCount(turn::GameController::OnHeroTurnStart, [&] { ++turns; });
   engine::ScopedConnection<> answerCount(turn::Hero::OnActionPointsUsed, [&] { ++answers; });
@@ -209,13 +230,20 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       break;
     }
     checkInvariants(result);
-    // A screen is open: the player's own business on it, else a touch that landed on a button
-    // of the heads-up display opened it, and back it goes.
+    // A screen is open: a question on it is answered as a person would, the player's own
+    // business on it is done, else a touch that landed on a button of the heads-up display
+    // opened it, and back it goes.
     if (!over && !reviveAsked && screenOpen()) {
-      if (!style_->touchScreen()) engine::Input::queueBack();
+      if (++screenTouches > kTouchesPerScreen) {
+        result.hung = true;
+        result.ending = "a screen stayed open (" + topScreenName() + ")";
+        break;
+      }
+      if (!answerTopScreen(*style_) && !style_->touchScreen()) engine::Input::queueBack();
       driver.step(2);
       continue;
     }
+    screenTouches = 0;
     if (reviveAsked) {
       reviveAsked = false;
       if (engine::Random::shared().range(0, 2) == 0) controller->AcceptRevive();
@@ -240,7 +268,10 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     }
     if (controller->HeroCanPlay()) {
       world::InGameEntity* hero = controller->Hero();
-      if (style_->pressButton()) continue;
+      if (style_->pressButton()) {
+        driver.step(2);  // a tapped button's press and release
+        continue;
+      }
       const int progressBefore = answers + turns;
       const std::string way = style_->touch(*hero);
       driver.step(2);  // the tap's press and release

@@ -4,7 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/ui/UiHarness.h"
+#include "engine/time/Random.h"
+#include "engine/ui/Button.h"
 #include "interface/GameUIManager.h"
+#include "interface/Menu.h"
+#include "interface/decisions/LootChoiceMenu.h"
 #include "turn/TouchAction.h"
 #include "world/board/InGameEntity.h"
 
@@ -28,6 +32,24 @@ bool tapButton(engine::Object* button) {
 bool tapPassButton() {
   auto* hud = interface::GameUIManager::instance;
   return tapButton(hud ? hud->passButton.get() : nullptr);
+}
+
+bool BotStyle::answerScreen(interface::Menu<void>& screen) { return asksAQuestion(screen) && tapAnyButton(screen); }
+
+bool asksAQuestion(const interface::Menu<void>& screen) {
+  return dynamic_cast<const interface::LootChoiceMenu*>(&screen) != nullptr;
+}
+
+bool tapAnyButton(const interface::Menu<void>& screen) {
+  std::vector<engine::Object*> shown;
+  for (auto* button : screen.object()->getComponentsInChildren<engine::ui::Button>())
+    if (button->interactable && button->object()->activeInHierarchy()) shown.push_back(button->object());
+  if (shown.empty()) return false;
+  return tapButton(shown[engine::Random::shared().range(0, static_cast<int>(shown.size()))]);
+}
+
+bool tapScreenButton(const interface::Menu<void>& screen, const std::string& path) {
+  return tapButton(screen.object()->findByPath(path));
 }
 
 }  // namespace app

@@ -9,6 +9,10 @@ class Object;
 namespace world {
 class InGameEntity;
 }
+namespace interface {
+template <class T>
+class Menu;
+}
 
 namespace app {
 
@@ -27,7 +31,20 @@ class BotStyle {
   virtual void heard(bool /*answered*/) {}
   // A screen is open: queues a tap on it and answers true, or false to have it closed.
   virtual bool touchScreen() { return false; }
+  // Taps an answer on a screen that asks a question (the loot choice);
+  // false for any other screen, which the back key closes. Any shown button will do here.
+  virtual bool answerScreen(interface::Menu<void>& screen);
 };
+
+// Whether the screen asks the hero something and ignores the back key.
+bool asksAQuestion(const interface::Menu<void>& screen);
+
+// Taps a shown, pressable button of the screen, drawn from the engine's seeded source; false
+// when it shows none.
+bool tapAnyButton(const interface::Menu<void>& screen);
+
+// Taps the button at the path under the screen; false when it is not shown.
+bool tapScreenButton(const interface::Menu<void>& screen, const std::string& path);
 
 // Taps the board at a world point; answers the way it asks the hero to act, "" on a no-click zone.
 std::string tapBoard(const world::InGameEntity& hero, engine::Vec3 target);

@@ -5,6 +5,12 @@
 #include "app/AimedTouches.h"
 #include "app/RouteUp.h"
 #include "world/board/GridWorld.h"
+#include "interface/LootIcon.h"
+#include "interface/SpecialActionButton.h"
+#include "interface/SpecialActionManager.h"
+#include "interface/decisions/LootChoiceMenu.h"
+#include "loot/Loot.h"
+#include "loot/LootHelper.h"
 #include "turn/GameController.h"
 #include "turn/TouchAction.h"
 #include "turn/characters/Character.h"
@@ -44,7 +50,43 @@ bool besideAChest(const world::Square& square) {
   return false;
 }
 
+// The button a sensible player presses on a question screen; "" on any other screen.
+std::string sensibleAnswer(const interface::Menu<void>& screen) {
+  if (auto* choice = dynamic_cast<const interface::LootChoiceMenu*>(&screen)) {
+    const engine::Object* offered = choice->NewLoot();
+    const loot::Loot* better = offered ? offered->getComponent<loot::Loot>() : nullptr;
+    const bool take = better && loot::LootHelper::LootValue(better) > loot::LootHelper::LootValue(choice->CurrentLoot());
+    return take ? "Menu/Take" : "Menu/Keep";
+  }
+  return "";
+}
+
 }  // namespace
+
+bool SensibleTouches::pressButton() {
+  auto* tray = interface::SpecialActionManager1::instance;
+  auto* controller = turn::GameController::instance();
+  world::InGameEntity* hero = controller ? controller->Hero() : nullptr;
+  if (!tray || !hero) return false;
+  if (trayUnfolded_) {
+    trayUnfolded_ = false;
+    const auto buttons = tray->Buttons();
+    if (tray->Expanded() && !buttons.empty()) return tapButton(buttons.front()->object());
+  }
+  bool untaken = false;
+  for (world::Square* square : hero->CurrentSquares())
+    if (const world::InGameEntity* loot = square->Loot())
+      untaken = lootsOffered_.insert(loot->object()->instanceId()).second || untaken;
+  interface::LootIcon* icon = tray->Icon();
+  if (!untaken || !icon || tray->Buttons().empty() || !tapButton(icon->object())) return false;
+  trayUnfolded_ = tray->Buttons().size() > 1;
+  return true;
+}
+
+bool SensibleTouches::answerScreen(interface::Menu<void>& screen) {
+  const std::string answer = sensibleAnswer(screen);
+  return !answer.empty() && tapScreenButton(screen, answer);
+}
 
 bool SensibleTouches::untried(const world::InGameEntity& hero, const world::Square* square) const {
   return square && !unanswered_.contains(wayTo(hero, square->object()->worldPosition()));

@@ -22,12 +22,16 @@ namespace app {
 // When that gets him no further, it touches what stands beside him (a chest may open) and then
 // passes his turn. A touch nothing answered is not made again until
 // something answers; when none of these is left, it tries every way, up first, before it
-// gives up.
+// gives up. He presses the take tray once for each loot he stands on; on the loot choice he takes the better loot.
 class SensibleTouches : public BotStyle {
  public:
+  // Taps the take tray for a loot under the hero he has not tried to take yet.
+  bool pressButton() override;
   std::string touch(world::InGameEntity& hero) override;
   void heard(bool answered) override;
   bool touchScreen() override { return potion_.touchScreen(); }
+  // Takes a loot worth more than his own.
+  bool answerScreen(interface::Menu<void>& screen) override;
 
  private:
   // The square to touch for the hero's next action; none when no move gets him on.
@@ -40,6 +44,8 @@ class SensibleTouches : public BotStyle {
 
   std::set<std::string> unanswered_;  // ways touched since something last answered
   std::set<engine::InstanceId> lootsSteppedOnto_;  // a loot he left lying is not sought again
+  std::set<engine::InstanceId> lootsOffered_;      // loots under him whose take he pressed
+  bool trayUnfolded_ = false;                       // he unfolded the take tray to press in it
   std::string lastWay_;
   engine::Handle<world::GridWorld> keptOn_;  // the board whose top row he last stood on
   AimedTouches aim_;

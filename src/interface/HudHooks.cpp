@@ -5,6 +5,7 @@
 #include "interface/TextInGameManager.h"
 #include "interface/inventory/InventoryHooks.h"
 #include "interface/hud/Banner.h"
+#include "interface/decisions/DecisionScreens.h"
 #include "loot/LootScreens.h"
 #include "world/health/HealthHooks.h"
 
@@ -56,6 +57,7 @@ void installHudHooks() {
   loot::LootScreens::DisplaySquareSelector = [](const std::string& text, const std::vector<world::Square*>& squares) {
     if (auto* hud = GameUIManager::instance) hud->DisplaySquareSelector(text, squares);
   };
+  installDecisionHooks();
 }
 
 }  // namespace interface

@@ -2,8 +2,10 @@
 
 namespace interface {
 
-// Lets the loot rules reach the heads-up display: the banner of picked-up loots, the take buttons of the first tray, the
-// granted actions of the second (the weapon throw) and the selection bar of aimed actions. Each hook does nothing while the game scene has no HUD.
+// Lets the loot rules reach the heads-up display: the banner of picked-up loots, the take
+// buttons of the first tray, the granted actions of the second (the weapon throw), the
+// selection bar of aimed actions and the loot choice screen. Each hook does nothing while the
+// game scene has no HUD.
 void installHudHooks();
 
 }  // namespace interface

@@ -22,6 +22,7 @@
 #include "interface/TextInGame.h"
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
+#include "interface/decisions/DecisionScreens.h"
 
 namespace interface {
 
@@ -64,6 +65,7 @@ void registerInterfaceComponents() {
   MenuManager::registerScreen<SimplePopupMenu>();
   registerInventoryScreens(registry);
   registerHudComponents();
+  registerDecisionScreens();
 }
 
 }  // namespace interface

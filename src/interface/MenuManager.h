@@ -50,6 +50,10 @@ class MenuManager : public engine::Component {
     if constexpr (requires { T::Show(); }) openers()[T::kTypeName] = [] { T::Show(); };
     else openers()[T::kTypeName] = [] { T::Open(); };
   }
+  // A screen that shows nothing without content opens, for tools, through its own opener.
+  static void registerScreen(const std::string& typeName, std::function<void()> opener) {
+    openers()[typeName] = std::move(opener);
+  }
   static bool HasScreen(const std::string& typeName) { return openers().count(typeName) > 0; }
   // False (logged) when no screen class has the name.
   static bool OpenByTypeName(const std::string& typeName);

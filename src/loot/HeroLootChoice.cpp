@@ -87,11 +87,9 @@ void HeroLootChoice::DisplayLootChoice(world::InGameEntity& hero, engine::Object
   if (!carrier) return;
   if (carrier->LootsNumberMax() == 1) {
     const auto held = carrier->Loots();
-    // Until the choice screen exists, the hero takes the new loot (the old one is swapped out).
-    if (!held.empty() && LootScreens::ShowLootChoice)
-      LootScreens::ShowLootChoice(*held.front(), *loot);
-    else
-      Take(hero, lootObject);
+    // With no screen to choose on, the hero takes the new loot (the old one is swapped out).
+    const bool asked = !held.empty() && LootScreens::ShowLootChoice && LootScreens::ShowLootChoice(*held.front(), *loot);
+    if (!asked) Take(hero, lootObject);
     return;
   }
   if (carrier->CanPickLoot()) {

@@ -30,16 +30,18 @@ struct TakeAction {
   std::string actionIcon;
 };
 
-// What loot asks of the screens and the heads-up display. The interface installs these; until
-// it does, nothing is shown and the choices fall back to the defaults written at each use.
+// What loot asks of the screens and the heads-up display. The game's interface installs these;
+// where none is installed (loot on its own, in tests), nothing is shown and the choices fall
+// back to the rules written at each use.
 struct LootScreens {
   static inline std::function<void(const TakeAction&)> AddTakeAction;
   static inline std::function<void(const std::string& tag)> RemoveTakeActions;
   // The second tray, beside the hero: a button is added and removed by its tag.
   static inline std::function<void(const TakeAction&)> AddSecondTrayAction;
   static inline std::function<void(const std::string& tag)> RemoveSecondTrayAction;
-  // The choice between the held loot and a new one for a one-slot carrier.
-  static inline std::function<void(Loot& held, Loot& offered)> ShowLootChoice;
+  // The choice between the held loot and a new one for a one-slot carrier; false when no
+  // screen could show it (the hero then takes the new loot).
+  static inline std::function<bool(Loot& held, Loot& offered)> ShowLootChoice;
   // The rune screen: it upgrades a loot or keeps the rune in the item carrier.
   static inline std::function<void(Rune& rune, bool fromItemInventory)> ShowRuneUpgrade;
   static inline std::function<void()> ShowSpellMenu;

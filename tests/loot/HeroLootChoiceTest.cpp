@@ -78,19 +78,25 @@ TEST_F(HeroLootChoiceTest, PressingTakeForAFullSingleSlotOpensTheChoice) {
   loot::Weapon* sword = Lying<loot::Weapon>("base_Sword", 1, 1);
   loot::LootScreens::ShowLootChoice = [this](loot::Loot& held, loot::Loot& offered) {
     screens.push_back(held.Entity()->Id() + " or " + offered.Entity()->Id());
+    return true;
   };
   Press(sword);
   EXPECT_EQ(screens, Journal{"base_Old or base_Sword"});
   EXPECT_EQ(sword->Owner(), nullptr);
 }
 
-TEST_F(HeroLootChoiceTest, WithoutTheChoiceScreenTheHeroTakesTheNewLoot) {
+TEST_F(HeroLootChoiceTest, WithoutAChoiceScreenToOpenTheHeroTakesTheNewLoot) {
   loot::Weapon* old = Make<loot::Weapon>("base_Old");
   weapons->PickUpLoot(old);
   loot::Weapon* sword = Lying<loot::Weapon>("base_Sword", 1, 1);
   Press(sword);
   EXPECT_EQ(weapons->Loots(), std::vector<loot::Loot*>{sword});
   EXPECT_EQ(At(1, 1)->Loot(), old->Entity());
+  // A screen that cannot open: the old loot is taken back the same way.
+  loot::LootScreens::ShowLootChoice = [](loot::Loot&, loot::Loot&) { return false; };
+  Press(old);
+  EXPECT_EQ(weapons->Loots(), std::vector<loot::Loot*>{old});
+  EXPECT_EQ(At(1, 1)->Loot(), sword->Entity());
 }
 
 TEST_F(HeroLootChoiceTest, AFullCarrierMakesRoomByThrowingWhatBlocksIt) {
