@@ -9,6 +9,7 @@
 #include "interface/GameUIManager.h"
 #include "interface/Menu.h"
 #include "interface/decisions/LootChoiceMenu.h"
+#include "interface/decisions/RuneUpgradeMenu.h"
 #include "turn/TouchAction.h"
 #include "world/board/InGameEntity.h"
 
@@ -37,7 +38,8 @@ bool tapPassButton() {
 bool BotStyle::answerScreen(interface::Menu<void>& screen) { return asksAQuestion(screen) && tapAnyButton(screen); }
 
 bool asksAQuestion(const interface::Menu<void>& screen) {
-  return dynamic_cast<const interface::LootChoiceMenu*>(&screen) != nullptr;
+  return dynamic_cast<const interface::LootChoiceMenu*>(&screen) ||
+         dynamic_cast<const interface::RuneUpgradeMenu*>(&screen);
 }
 
 bool tapAnyButton(const interface::Menu<void>& screen) {

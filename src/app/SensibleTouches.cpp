@@ -9,6 +9,7 @@
 #include "interface/SpecialActionButton.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/decisions/LootChoiceMenu.h"
+#include "interface/decisions/RuneUpgradeMenu.h"
 #include "loot/Loot.h"
 #include "loot/LootHelper.h"
 #include "turn/GameController.h"
@@ -58,6 +59,8 @@ std::string sensibleAnswer(const interface::Menu<void>& screen) {
     const bool take = better && loot::LootHelper::LootValue(better) > loot::LootHelper::LootValue(choice->CurrentLoot());
     return take ? "Menu/Take" : "Menu/Keep";
   }
+  if (auto* rune = dynamic_cast<const interface::RuneUpgradeMenu*>(&screen))
+    return rune->CurrentLoot() ? "Menu/Upgrade" : "Menu/Keep";
   return "";
 }
 

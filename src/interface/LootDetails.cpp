@@ -56,13 +56,15 @@ LootIcon* LootDetails::SelectedIcon() const {
   return componentOf<LootIcon>(lootIconSelected);
 }
 
+void LootDetails::SetKindBackground(LootIcon& icon, const loot::Loot& loot) {
+  const std::string kind = loot.Type();
+  if (kind == "item") icon.SetBackgroundColor(kItemBackground);
+  else if (kind == "spell") icon.SetBackgroundColor(kSpellBackground);
+  else icon.SetDefaultBackgroundColor();
+}
+
 void LootDetails::DisplayDescription(loot::Loot& loot) {
-  if (LootIcon* selected = SelectedIcon()) {
-    const std::string kind = loot.Type();
-    if (kind == "item") selected->SetBackgroundColor(kItemBackground);
-    else if (kind == "spell") selected->SetBackgroundColor(kSpellBackground);
-    else selected->SetDefaultBackgroundColor();
-  }
+  if (LootIcon* selected = SelectedIcon()) SetKindBackground(*selected, loot);
   UpdateDescription(loot, false);
 }
 

@@ -36,6 +36,8 @@ class LootDetails : public engine::Component {
   void DisplayDescription(const LootIcon& icon, loot::Loot& loot, bool preview);
   void UpdateDescription(loot::Loot& loot, bool preview);
 
+  // The background of an item's or a spell's icon; the icon's default for other loot.
+  static void SetKindBackground(LootIcon& icon, const loot::Loot& loot);
   // The key of a rarity's text: its lower-case name, "banal" for the levels without a text.
   static std::string RarityKey(int rarity);
 

@@ -42,8 +42,9 @@ struct LootScreens {
   // The choice between the held loot and a new one for a one-slot carrier; false when no
   // screen could show it (the hero then takes the new loot).
   static inline std::function<bool(Loot& held, Loot& offered)> ShowLootChoice;
-  // The rune screen: it upgrades a loot or keeps the rune in the item carrier.
-  static inline std::function<void(Rune& rune, bool fromItemInventory)> ShowRuneUpgrade;
+  // The rune screen: it upgrades a loot or keeps the rune in the item carrier; false when no
+  // screen could show it (the rune then raises a loot at random).
+  static inline std::function<bool(Rune& rune, bool fromItemInventory)> ShowRuneUpgrade;
   static inline std::function<void()> ShowSpellMenu;
   static inline std::function<void()> ShowItemMenu;
   static inline std::function<void(const std::string& text)> ShowPopup;

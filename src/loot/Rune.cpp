@@ -25,11 +25,12 @@ std::string Rune::EffectDescription() { return services::Lang::Str("rune_effect"
 
 void Rune::Effect(world::InGameEntity* entity, bool fromItemInventory) {
   if (!entity) return;
-  // Without a rune screen the hero's rune works as anyone else's, so the run goes on.
+  // The hero chooses on the rune screen, which releases him when it closes; without one his
+  // rune works as anyone else's, so the run goes on.
   if (entity == world::GameContext::instance().Hero() && LootScreens::ShowRuneUpgrade) {
     entity->SetIsAnimated(true);
-    LootScreens::ShowRuneUpgrade(*this, fromItemInventory);
-    return;
+    if (LootScreens::ShowRuneUpgrade(*this, fromItemInventory)) return;
+    entity->SetIsAnimated(false);
   }
   IAUse(entity, fromItemInventory);
 }
@@ -51,11 +52,15 @@ void Rune::Consume(world::InGameEntity* entity, bool fromItemInventory) {
     if (auto* carrier = entity->object()->getComponentInParent<ItemCarrier>()) carrier->ItemUsed(this);
     return;
   }
-  if (world::InGameEntity* self = Entity()) {
-    if (world::Square* square = self->CurrentSquare()) square->Vacate(world::Slot::Loot, self);
-    self->SetCurrentSquare(nullptr);
-  }
+  TakeOffSquare();
   object()->destroy();
+}
+
+void Rune::TakeOffSquare() {
+  world::InGameEntity* self = Entity();
+  if (!self) return;
+  if (world::Square* square = self->CurrentSquare()) square->Vacate(world::Slot::Loot, self);
+  self->SetCurrentSquare(nullptr);
 }
 
 }  // namespace loot

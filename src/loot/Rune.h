@@ -18,6 +18,8 @@ class Rune : public Loot {
 
   void Effect(world::InGameEntity* entity, bool fromItemInventory);
   void IAUse(world::InGameEntity* entity, bool fromItemInventory);
+  // Leaves the square it lies on, if any.
+  void TakeOffSquare();
 
  private:
   void Consume(world::InGameEntity* entity, bool fromItemInventory);

@@ -160,7 +160,7 @@ TEST_F(HeroLootChoiceTest, EachLootUnderTheHeroGetsATakeButton) {
   EXPECT_EQ(tray[0].actionIcon, "HandTake");
   EXPECT_EQ(prompts.shown, Journal{"PickUpLoot"});
   // A rune waiting for its screen asks for no prompt.
-  loot::LootScreens::ShowRuneUpgrade = [](loot::Rune&, bool) {};
+  loot::LootScreens::ShowRuneUpgrade = [](loot::Rune&, bool) { return true; };
   sword->Entity()->Destroy();
   EndFrame();
   Lying<loot::Rune>("base_Rune", 1, 1, world::RarityLevel::RUNIC);

@@ -88,7 +88,10 @@ TEST_F(LootCollectorTest, ARuneNobodyKeepsHasNoOwner) {
   Collector(hero);
   Give<loot::ItemCarrier>(hero, 2);
   loot::Rune* shown = nullptr;
-  loot::LootScreens::ShowRuneUpgrade = [&](loot::Rune& rune, bool) { shown = &rune; };
+  loot::LootScreens::ShowRuneUpgrade = [&](loot::Rune& rune, bool) {
+    shown = &rune;
+    return true;
+  };
   loot::Rune* rune = Lying<loot::Rune>("base_Rune", 1, 1, RarityLevel::RUNIC);
   hero->FireEvent("OnMoveFinish");
   EXPECT_EQ(shown, rune);
@@ -97,15 +100,22 @@ TEST_F(LootCollectorTest, ARuneNobodyKeepsHasNoOwner) {
   EXPECT_EQ(At(1, 1)->Loot(), rune->Entity());
 }
 
-TEST_F(LootCollectorTest, WithoutARuneScreenTheHerosRuneRaisesALootAtOnce) {
+TEST_F(LootCollectorTest, WithoutARuneScreenToOpenTheHerosRuneRaisesALootAtOnce) {
   world::InGameEntity* hero = CharacterAt("hero", 1, 1);
   game.hero = hero;
   Collector(hero);
-  loot::Rune* rune = Lying<loot::Rune>("base_Rune", 1, 1, RarityLevel::RUNIC);
-  hero->FireEvent("OnMoveFinish");
-  EXPECT_FALSE(hero->IsAnimated());
-  EXPECT_TRUE(rune->object()->destroyRequested());
-  EXPECT_EQ(At(1, 1)->Loot(), nullptr);
+  // No screen installed, then a screen that cannot open: the hero is not left waiting.
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "a screen that cannot open" : "no screen");
+    if (installed) loot::LootScreens::ShowRuneUpgrade = [](loot::Rune&, bool) { return false; };
+    world::Square* square = At(installed ? 2 : 1, 1);
+    ASSERT_TRUE(grid->PlaceInGameEntity(square, hero));
+    loot::Rune* rune = Lying<loot::Rune>("base_Rune", installed ? 2 : 1, 1, RarityLevel::RUNIC);
+    hero->FireEvent("OnMoveFinish");
+    EXPECT_FALSE(hero->IsAnimated());
+    EXPECT_TRUE(rune->object()->destroyRequested());
+    EXPECT_EQ(square->Loot(), nullptr);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "interface/MenuManager.h"
 #include "interface/decisions/DecisionSupport.h"
 #include "interface/decisions/LootChoiceMenu.h"
+#include "interface/decisions/RuneUpgradeMenu.h"
 #include "loot/Loot.h"
 #include "loot/LootManager.h"
 #include "loot/LootScreens.h"
+#include "loot/Rune.h"
 #include "loot/carriers/DefaultLootCarrier.h"
 #include "world/board/InGameEntity.h"
 
@@ -41,17 +43,29 @@ void PreviewLootChoice() {
   if (!other || !LootChoiceMenu::Show(*held.front(), *other)) LootChoiceMenu::Open();
 }
 
+// For tools: a rune of the catalogue offered to the hero's loots.
+void PreviewRuneUpgrade() {
+  loot::Loot* made = CatalogueLoot("rune", "");
+  auto* rune = made ? made->object()->getComponent<loot::Rune>() : nullptr;
+  if (!rune || !RuneUpgradeMenu::Show(*rune, false)) RuneUpgradeMenu::Open();
+}
+
 }  // namespace
 
 void registerDecisionScreens() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<LootChoiceMenu>(LootChoiceMenu::kTypeName);
+  registry.add<RuneUpgradeMenu>(RuneUpgradeMenu::kTypeName);
   MenuManager::registerScreen(LootChoiceMenu::kTypeName, PreviewLootChoice);
+  MenuManager::registerScreen(RuneUpgradeMenu::kTypeName, PreviewRuneUpgrade);
 }
 
 void installDecisionHooks() {
   loot::LootScreens::ShowLootChoice = [](loot::Loot& held, loot::Loot& offered) {
     return LootChoiceMenu::Show(held, offered);
+  };
+  loot::LootScreens::ShowRuneUpgrade = [](loot::Rune& rune, bool fromItemInventory) {
+    return RuneUpgradeMenu::Show(rune, fromItemInventory);
   };
 }
 

@@ -2,8 +2,8 @@
 
 namespace interface {
 
-// The loot choice: its component and screen are registered, and the game's question about a
-// full one-slot carrier opens it.
+// The loot choice and the rune upgrade: their components and screens are registered, and the
+// game's questions about loot open them.
 void registerDecisionScreens();
 void installDecisionHooks();
 

@@ -5,21 +5,31 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "interface/LootDetails.h"
+#include "interface/LootIcon.h"
 #include "interface/MenuManager.h"
+#include "interface/TextInGame.h"
 #include "interface/WidgetRefs.h"
 #include "interface/decisions/LootChoiceMenu.h"
+#include "interface/decisions/RuneUpgradeMenu.h"
+#include "engine/drawing/TextRenderer.h"
 #include "loot/Loot.h"
 #include "loot/LootManager.h"
+#include "loot/Rune.h"
+#include "loot/Upgradable.h"
 #include "loot/carriers/DefaultLootCarrier.h"
+#include "loot/carriers/ItemCarrier.h"
+#include "services/Lang.h"
 #include "support/PackGame.h"
 #include "support/PackHudScene.h"
 #include "turn/characters/Character.h"
+#include "turn/characters/Hero.h"
 #include "world/board/GridWorld.h"
 #include "world/board/Square.h"
 
 namespace {
 
 using interface::LootChoiceMenu;
+using interface::RuneUpgradeMenu;
 
 class DecisionScreensTest : public testsupport::PackHudScene {
  protected:
@@ -34,6 +44,7 @@ class DecisionScreensTest : public testsupport::PackHudScene {
   }
 
   loot::WeaponCarrier& Weapons() const { return *hero->object()->getComponent<loot::WeaponCarrier>(); }
+  loot::ItemCarrier& Items() const { return *hero->object()->getComponent<loot::ItemCarrier>(); }
   loot::Loot* HeldWeapon() const {
     const auto held = Weapons().Loots();
     return held.empty() ? nullptr : held.front();
@@ -104,6 +115,106 @@ TEST(LootChoiceRow, TallScreensNarrowTheRowsLeftMargin) {
   EXPECT_EQ(LootChoiceMenu::RowMarginFor(aspectBandOf(0.56f), 20), 20);
 }
 
+// --- rune upgrade
+
+struct UpgradeCase {
+  bool fromItems;
+  int actionPointsSpent;
+};
+
+class RuneUpgradeTest : public DecisionScreensTest, public ::testing::WithParamInterface<UpgradeCase> {
+ protected:
+  // A rune found under the hero, or one carried among his items and used from there.
+  loot::Rune* OfferRune(bool fromItems) {
+    loot::Loot* made = fromItems ? loot::LootManager::instance->NewLoot("base_Rune") : DropUnderHero("base_Rune");
+    auto* rune = made ? made->object()->getComponent<loot::Rune>() : nullptr;
+    if (!rune) return nullptr;
+    if (fromItems) {
+      hero->FireEvent("PickUpItem", world::EventArgs(rune));
+      if (!Items().Holds(rune) || !RuneUpgradeMenu::ShowForItem(*rune)) return nullptr;
+    } else {
+      hero->FireEvent("PickUpLoot", world::EventArgs(rune->object()));
+    }
+    return rune;
+  }
+};
+
+TEST_P(RuneUpgradeTest, TheChosenLootGainsALevelAndTheRuneIsUsedUp) {
+  loot::Loot* dagger = HeldWeapon();
+  auto* levels = dagger ? dagger->getComponent<loot::Upgradable>() : nullptr;
+  ASSERT_NE(levels, nullptr);
+  const int before = levels->CurrentLevel();
+  const int points = ActionPoints();
+  engine::Handle<loot::Rune> rune = OfferRune(GetParam().fromItems);
+  ASSERT_TRUE(rune);
+  ASSERT_TRUE(RuneUpgradeMenu::IsOpen());
+  EXPECT_TRUE(hero->IsAnimated());
+  ASSERT_FALSE(RuneUpgradeMenu::instance->UpgradableLoots().empty());
+  EXPECT_EQ(RuneUpgradeMenu::instance->CurrentLoot(), RuneUpgradeMenu::instance->UpgradableLoots().front().get())
+      << "the first loot is chosen at once";
+  RuneUpgradeMenu::instance->Select(*harness.find("Game/MenuManager/RuneUpgradeMenu/Menu/Icons")->children().front()
+                                         ->getComponent<interface::LootIcon>(),
+                                     0);
+  ASSERT_EQ(RuneUpgradeMenu::instance->CurrentLoot(), dagger);
+
+  ASSERT_TRUE(Tap("RuneUpgradeMenu", "Upgrade"));
+  EXPECT_FALSE(AnyScreen());
+  EXPECT_FALSE(hero->IsAnimated());
+  EXPECT_EQ(levels->CurrentLevel(), before + 1);
+  EXPECT_EQ(ActionPoints(), points - GetParam().actionPointsSpent);
+  EXPECT_FALSE(rune) << "the rune is gone";
+  EXPECT_EQ(hero->CurrentSquare()->Loot(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheBoardAndFromTheItems, RuneUpgradeTest,
+                         ::testing::Values(UpgradeCase{false, 0}, UpgradeCase{true, 1}));
+
+TEST_F(RuneUpgradeTest, KeepingARuneFoundOnTheBoardPutsItAmongTheItemsForNothing) {
+  const int points = ActionPoints();
+  loot::Rune* rune = OfferRune(false);
+  ASSERT_NE(rune, nullptr);
+  const int level = HeldWeapon()->getComponent<loot::Upgradable>()->CurrentLevel();
+  ASSERT_TRUE(Tap("RuneUpgradeMenu", "Keep"));
+  EXPECT_FALSE(AnyScreen());
+  EXPECT_FALSE(hero->IsAnimated());
+  EXPECT_TRUE(Items().Holds(rune));
+  EXPECT_EQ(hero->CurrentSquare()->Loot(), nullptr);
+  EXPECT_EQ(HeldWeapon()->getComponent<loot::Upgradable>()->CurrentLevel(), level);
+  EXPECT_EQ(ActionPoints(), points);
+  EXPECT_TRUE(Played("Back"));
+}
+
+TEST_F(RuneUpgradeTest, KeepingARuneWithFullItemsLeavesItLyingAndSaysSo) {
+  Items().lootsNumberMax = Items().Count();
+  loot::Rune* rune = OfferRune(false);
+  ASSERT_NE(rune, nullptr);
+  ASSERT_TRUE(Tap("RuneUpgradeMenu", "Keep"));
+  EXPECT_FALSE(hero->IsAnimated());
+  EXPECT_FALSE(Items().Holds(rune));
+  EXPECT_EQ(hero->CurrentSquare()->Loot(), rune->Entity());
+  bool said = false;
+  for (engine::Object* text : harness.find("Game/FloatingTexts")->children())
+    if (auto* floating = text->getComponent<interface::TextInGame>())
+      said = said || floating->Text()->text == services::Lang::Str("full_inventory");
+  EXPECT_TRUE(said);
+}
+
+TEST_F(RuneUpgradeTest, KeepingARuneUsedFromTheItemsLeavesItThere) {
+  loot::Rune* rune = OfferRune(true);
+  ASSERT_NE(rune, nullptr);
+  ASSERT_TRUE(Tap("RuneUpgradeMenu", "Keep"));
+  EXPECT_FALSE(AnyScreen());
+  EXPECT_FALSE(hero->IsAnimated());
+  EXPECT_TRUE(Items().Holds(rune));
+}
+
+TEST_F(RuneUpgradeTest, TheHerosDeathClosesItAndReleasesHim) {
+  ASSERT_NE(OfferRune(false), nullptr);
+  turn::Hero::OnHeroDeath.raise();
+  EXPECT_FALSE(RuneUpgradeMenu::IsOpen());
+  EXPECT_FALSE(hero->IsAnimated());
+}
+
 // --- every question screen
 
 class QuestionScreenTest : public DecisionScreensTest, public ::testing::WithParamInterface<const char*> {};
@@ -117,6 +228,6 @@ TEST_P(QuestionScreenTest, TheBackKeyLeavesItOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decisions, QuestionScreenTest,
-                         ::testing::Values("LootChoiceMenu"));
+                         ::testing::Values("LootChoiceMenu", "RuneUpgradeMenu"));
 
 }  // namespace

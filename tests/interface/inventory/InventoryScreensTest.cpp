@@ -135,6 +135,7 @@ TEST_F(InventoryScreens, ARuneOpensItsOwnScreenAndThrowingCostsNothing) {
   loot::LootScreens::ShowRuneUpgrade = [&](loot::Rune& rune, bool fromInventory) {
     EXPECT_TRUE(fromInventory);
     shown = &rune;
+    return true;
   };
   loot::Loot* stone = Give("Item", "Base/Loots/base_ThrowingStone");
   loot::Loot* rune = Give("Item", "Base/Loots/base_Rune");
