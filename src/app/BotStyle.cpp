@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "interface/GameUIManager.h"
 #include "interface/Menu.h"
+#include "interface/decisions/DoorPopupMenu.h"
 #include "interface/decisions/LootChoiceMenu.h"
 #include "interface/decisions/RuneUpgradeMenu.h"
 #include "turn/TouchAction.h"
@@ -39,7 +40,8 @@ bool BotStyle::answerScreen(interface::Menu<void>& screen) { return asksAQuestio
 
 bool asksAQuestion(const interface::Menu<void>& screen) {
   return dynamic_cast<const interface::LootChoiceMenu*>(&screen) ||
-         dynamic_cast<const interface::RuneUpgradeMenu*>(&screen);
+         dynamic_cast<const interface::RuneUpgradeMenu*>(&screen) ||
+         dynamic_cast<const interface::DoorPopupMenu*>(&screen);
 }
 
 bool tapAnyButton(const interface::Menu<void>& screen) {

@@ -31,7 +31,7 @@ class BotStyle {
   virtual void heard(bool /*answered*/) {}
   // A screen is open: queues a tap on it and answers true, or false to have it closed.
   virtual bool touchScreen() { return false; }
-  // Taps an answer on a screen that asks a question (the loot choice, the rune);
+  // Taps an answer on a screen that asks a question (the loot choice, the rune, the door);
   // false for any other screen, which the back key closes. Any shown button will do here.
   virtual bool answerScreen(interface::Menu<void>& screen);
 };

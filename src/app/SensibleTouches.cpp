@@ -8,6 +8,7 @@
 #include "interface/LootIcon.h"
 #include "interface/SpecialActionButton.h"
 #include "interface/SpecialActionManager.h"
+#include "interface/decisions/DoorPopupMenu.h"
 #include "interface/decisions/LootChoiceMenu.h"
 #include "interface/decisions/RuneUpgradeMenu.h"
 #include "loot/Loot.h"
@@ -61,6 +62,8 @@ std::string sensibleAnswer(const interface::Menu<void>& screen) {
   }
   if (auto* rune = dynamic_cast<const interface::RuneUpgradeMenu*>(&screen))
     return rune->CurrentLoot() ? "Menu/Upgrade" : "Menu/Keep";
+  if (auto* door = dynamic_cast<const interface::DoorPopupMenu*>(&screen))
+    return isMonster(door->Question().Blocker()) ? "Menu/Force" : "Menu/Stay";
   return "";
 }
 

@@ -22,7 +22,8 @@ namespace app {
 // When that gets him no further, it touches what stands beside him (a chest may open) and then
 // passes his turn. A touch nothing answered is not made again until
 // something answers; when none of these is left, it tries every way, up first, before it
-// gives up. He presses the take tray once for each loot he stands on; on a question screen he takes the better loot and uses runes.
+// gives up. He presses the take tray once for each loot he stands on; on a question screen he takes the better loot, uses runes, and forces a door only
+// past a monster.
 class SensibleTouches : public BotStyle {
  public:
   // Taps the take tray for a loot under the hero he has not tried to take yet.
@@ -30,7 +31,8 @@ class SensibleTouches : public BotStyle {
   std::string touch(world::InGameEntity& hero) override;
   void heard(bool answered) override;
   bool touchScreen() override { return potion_.touchScreen(); }
-  // Takes a loot worth more than his own and lets a rune raise the loot the screen chose.
+  // Takes a loot worth more than his own, lets a rune raise the loot the screen chose, and
+  // forces a door only past a monster.
   bool answerScreen(interface::Menu<void>& screen) override;
 
  private:

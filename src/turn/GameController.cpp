@@ -481,9 +481,7 @@ void GameController::PlayRandomizedSingle(const engine::ClipRef& clip) {
 }
 
 bool GameController::AskDoorQuestion(const world::DoorQuestion& question) {
-  if (!InterfaceHooks::ShowDoorPopupMenu) return false;
-  InterfaceHooks::ShowDoorPopupMenu(question);
-  return true;
+  return InterfaceHooks::ShowDoorPopupMenu && InterfaceHooks::ShowDoorPopupMenu(question);
 }
 
 void GameController::Discover(const std::string& id) { services::DiscoveredEntitySaveHelper::Discover(id); }

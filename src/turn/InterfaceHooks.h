@@ -24,9 +24,9 @@ struct InterfaceHooks {
   // The advertising banner of the home screen.
   static inline std::function<void()> HideBanner;
   // Opens the door question (a character blocks the way through a portal or an exit); the
-  // screen answers through DoorQuestion::ForceWay, then spends the hero's action point. Until
-  // a screen is installed the hero forces the way at once.
-  static inline std::function<void(const world::DoorQuestion&)> ShowDoorPopupMenu;
+  // screen answers through DoorQuestion::ForceWay, then spends the hero's action point. False
+  // when no screen could ask: the hero then forces the way at once.
+  static inline std::function<bool(const world::DoorQuestion&)> ShowDoorPopupMenu;
 
   static void Reset() {
     MenuOpen = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/objects/Object.h"
 #include "interface/MenuManager.h"
 #include "interface/decisions/DecisionSupport.h"
+#include "interface/decisions/DoorPopupMenu.h"
 #include "interface/decisions/LootChoiceMenu.h"
 #include "interface/decisions/RuneUpgradeMenu.h"
 #include "loot/Loot.h"
@@ -11,6 +12,7 @@
 #include "loot/LootScreens.h"
 #include "loot/Rune.h"
 #include "loot/carriers/DefaultLootCarrier.h"
+#include "turn/InterfaceHooks.h"
 #include "world/board/InGameEntity.h"
 
 namespace interface {
@@ -56,8 +58,10 @@ void registerDecisionScreens() {
   auto& registry = engine::ComponentRegistry::instance();
   registry.add<LootChoiceMenu>(LootChoiceMenu::kTypeName);
   registry.add<RuneUpgradeMenu>(RuneUpgradeMenu::kTypeName);
+  registry.add<DoorPopupMenu>(DoorPopupMenu::kTypeName);
   MenuManager::registerScreen(LootChoiceMenu::kTypeName, PreviewLootChoice);
   MenuManager::registerScreen(RuneUpgradeMenu::kTypeName, PreviewRuneUpgrade);
+  MenuManager::registerScreen<DoorPopupMenu>();
 }
 
 void installDecisionHooks() {
@@ -66,6 +70,9 @@ void installDecisionHooks() {
   };
   loot::LootScreens::ShowRuneUpgrade = [](loot::Rune& rune, bool fromItemInventory) {
     return RuneUpgradeMenu::Show(rune, fromItemInventory);
+  };
+  turn::InterfaceHooks::ShowDoorPopupMenu = [](const world::DoorQuestion& question) {
+    return DoorPopupMenu::Show(question);
   };
 }
 

@@ -2,8 +2,8 @@
 
 namespace interface {
 
-// The loot choice and the rune upgrade: their components and screens are registered, and the
-// game's questions about loot open them.
+// The loot choice, the rune upgrade and the door question: their components and screens are
+// registered, and the game's questions about loot and doors open them.
 void registerDecisionScreens();
 void installDecisionHooks();
 

@@ -13,4 +13,13 @@ bool DoorQuestion::ForceWay() const {
   return door && door->Enter(who);
 }
 
+InGameEntity* DoorQuestion::Blocker() const {
+  if (exit) {
+    Square* below = portalSquare ? portalSquare->SquareBelow() : nullptr;
+    return below ? below->Character() : nullptr;
+  }
+  Square* entry = portal ? portal->EntryPoint() : nullptr;
+  return entry ? entry->Character() : nullptr;
+}
+
 }  // namespace world

@@ -22,6 +22,8 @@ struct DoorQuestion {
 
   // Goes through all the same; false when the way is gone or refused meanwhile.
   bool ForceWay() const;
+  // The character in the way; none once it left.
+  InGameEntity* Blocker() const;
 };
 
 }  // namespace world

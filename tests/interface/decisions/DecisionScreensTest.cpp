@@ -1,4 +1,5 @@
-// The loot decision screens in the pack's game scene, answered through taps as a player would.
+// The loot choice, the rune upgrade and the door question in the pack's game scene, answered
+// through taps as a player would.
 #include <gtest/gtest.h>
 
 #include "engine/objects/Object.h"
@@ -9,6 +10,7 @@
 #include "interface/MenuManager.h"
 #include "interface/TextInGame.h"
 #include "interface/WidgetRefs.h"
+#include "interface/decisions/DoorPopupMenu.h"
 #include "interface/decisions/LootChoiceMenu.h"
 #include "interface/decisions/RuneUpgradeMenu.h"
 #include "engine/drawing/TextRenderer.h"
@@ -25,9 +27,11 @@
 #include "turn/characters/Hero.h"
 #include "world/board/GridWorld.h"
 #include "world/board/Square.h"
+#include "world/portal/Exit.h"
 
 namespace {
 
+using interface::DoorPopupMenu;
 using interface::LootChoiceMenu;
 using interface::RuneUpgradeMenu;
 
@@ -215,7 +219,44 @@ TEST_F(RuneUpgradeTest, TheHerosDeathClosesItAndReleasesHim) {
   EXPECT_FALSE(hero->IsAnimated());
 }
 
-// --- every question screen
+// --- door question
+
+struct DoorCase {
+  const char* button;
+  bool goesThrough;
+  int actionPointsSpent;
+  bool closeSound;
+};
+
+class DoorQuestionTest : public DecisionScreensTest, public ::testing::WithParamInterface<DoorCase> {};
+
+TEST_P(DoorQuestionTest, TheHeroForcesTheWayOrStaysWhereHeIs) {
+  world::Square* start = hero->CurrentSquare();
+  world::Square* beyond = nullptr;
+  for (world::Square* square : game->MainGrid()->FreeSquares())
+    if (square != start && square->SquareBelow()) beyond = square;
+  ASSERT_NE(beyond, nullptr);
+  auto* exit = engine::Object::create("Exit")->addComponent<world::Exit>();
+  world::DoorQuestion question;
+  question.exit = exit;
+  question.portalSquare = beyond;
+  question.actor = hero;
+  const int points = ActionPoints();
+  ASSERT_TRUE(game->AskDoorQuestion(question)) << "a screen asks";
+  ASSERT_TRUE(DoorPopupMenu::IsOpen());
+  EXPECT_FALSE(game->HeroCanPlay());
+
+  ASSERT_TRUE(Tap("DoorPopupMenu", GetParam().button));
+  EXPECT_FALSE(AnyScreen());
+  EXPECT_EQ(hero->CurrentSquare(), GetParam().goesThrough ? beyond : start);
+  EXPECT_EQ(ActionPoints(), points - GetParam().actionPointsSpent);
+  EXPECT_EQ(Played("Back"), GetParam().closeSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, DoorQuestionTest,
+                         ::testing::Values(DoorCase{"Force", true, 1, false}, DoorCase{"Stay", false, 0, true}));
+
+// --- all three
 
 class QuestionScreenTest : public DecisionScreensTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -228,6 +269,6 @@ TEST_P(QuestionScreenTest, TheBackKeyLeavesItOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decisions, QuestionScreenTest,
-                         ::testing::Values("LootChoiceMenu", "RuneUpgradeMenu"));
+                         ::testing::Values("LootChoiceMenu", "RuneUpgradeMenu", "DoorPopupMenu"));
 
 }  // namespace
