@@ -57,13 +57,16 @@ void Text::placeWrapped(std::vector<Line>& lines, const TextRun& run, float pixe
   for (const PlacedRun& placed : lines.back()) used += placed.width;
   TextRun piece = run;
   piece.text.clear();
+  // A run that starts with a blank (after a coloured word) keeps it, unless it starts a line.
+  bool started = false;
   std::size_t start = 0;
   while (start <= run.text.size()) {
     std::size_t end = run.text.find(' ', start);
     if (end == std::string::npos) end = run.text.size();
     const std::string word = run.text.substr(start, end - start);
     TextRun candidate = piece;
-    candidate.text = piece.text.empty() ? word : piece.text + " " + word;
+    candidate.text = started ? piece.text + " " + word : word;
+    started = true;
     const PlacedRun fitted = place(candidate, pixelsPerUnit);
     const bool lineHasSomething = used > 0 || !piece.text.empty();
     if (used + fitted.width > maxWidth && lineHasSomething) {

@@ -142,4 +142,13 @@ TEST_F(TextTest, AWrappingLabelBreaksAtTheLastSpaceThatFitsAndKeepsALongWordWhol
   EXPECT_NEAR(oneLine[0].center.y, oneLine[2].center.y, 0.01f);
 }
 
+TEST_F(TextTest, AWrappingLabelKeepsTheBlankAfterAColouredWord) {
+  auto* t = label("Deals <color=#00e327>2</color> more damage.");
+  t->wrap = true;
+  const auto drawn = items();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].text, "Deals ");
+  EXPECT_EQ(drawn[2].text, " more damage.");
+}
+
 }  // namespace
