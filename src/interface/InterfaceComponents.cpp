@@ -19,6 +19,10 @@
 #include "interface/inventory/ItemMenu.h"
 #include "interface/inventory/PauseMenu.h"
 #include "interface/inventory/SpellMenu.h"
+#include "interface/loading/DontDestroyBeforeGame.h"
+#include "interface/loading/LoadingGamePanel.h"
+#include "interface/loading/LoadingScreenTip.h"
+#include "interface/loading/SceneLoader.h"
 #include "interface/TextInGame.h"
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
@@ -39,6 +43,13 @@ void registerInventoryScreens(engine::ComponentRegistry& registry) {
   registerScreen<SpellMenu>(registry);
   registerScreen<EquipmentMenu>(registry);
   registerScreen<PauseMenu>(registry);
+}
+
+void registerLoadingComponents(engine::ComponentRegistry& registry) {
+  registry.add<LoadingGamePanel>("LoadingGamePanel");
+  registry.add<LoadingScreenTip>("LoadingScreenTip");
+  registry.add<DontDestroyBeforeGame>("DontDestroyBeforeGame");
+  registry.add<SceneLoader>("SceneLoader");
 }
 
 }  // namespace
@@ -66,6 +77,7 @@ void registerInterfaceComponents() {
   registerInventoryScreens(registry);
   registerHudComponents();
   registerDecisionScreens();
+  registerLoadingComponents(registry);
 }
 
 }  // namespace interface

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "interface/ScreenSound.h"
 #include "interface/WidgetRefs.h"
+#include "interface/loading/SceneLoaderHelper.h"
 #include "services/SoundManager.h"
 
 namespace interface {
@@ -44,7 +45,7 @@ void PauseMenu::Quit() {
     return;
   }
   if (auto* sound = services::SoundManager::instance) sound->PlayGameMusic(kHomeMusic, false);
-  engine::Runtime::current().requestScene(kHomeScene);
+  SceneLoaderHelper::LoadAndActivate(*this, kHomeScene);
 }
 
 }  // namespace interface
