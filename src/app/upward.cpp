@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::cerr << "upward: no window could be opened (is there a display?)\n";
     return 1;
   }
-  interface::launchGame(runtime, true);
+  interface::launchGame(runtime, true, "Home");
   window.run();
   return 0;
 }

@@ -15,7 +15,7 @@
 namespace interface {
 
 namespace {
-// The bosses of the home screen's shelf; until that screen exists, the shelf of the pack.
+// The bosses of a run started without the home screen (the bot, tests): the pack's shelf.
 std::string bossShelf() {
   auto text = engine::ContentFolder::readText("config.json");
   auto config = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
@@ -27,19 +27,19 @@ std::string bossShelf() {
 }
 }  // namespace
 
-void launchGame(engine::Runtime& runtime, bool replayAfterRun) {
+void launchGame(engine::Runtime& runtime, bool replayAfterRun, const std::string& firstScene) {
   registerGameComponents();
   if (world::GameData::bossIds.empty()) world::GameData::bossIds = bossShelf();
   turn::InterfaceHooks::Reset();
   turn::InterfaceHooks::MenuOpen = [] { return MenuManager::instance && MenuManager::instance->MenuOpen(); };
   installHudHooks();
   if (replayAfterRun) {
-    turn::InterfaceHooks::ShowEndGameDefeat = [](const world::EntitySimpleStruct&) {
-      engine::Runtime::current().requestScene("Game");
+    turn::InterfaceHooks::ShowEndGameDefeat = [firstScene](const world::EntitySimpleStruct&) {
+      engine::Runtime::current().requestScene(firstScene);
     };
-    turn::InterfaceHooks::ShowEndGameVictory = [] { engine::Runtime::current().requestScene("Game"); };
+    turn::InterfaceHooks::ShowEndGameVictory = [firstScene] { engine::Runtime::current().requestScene(firstScene); };
   }
-  runtime.requestScene("Game");
+  runtime.requestScene(firstScene);
 }
 
 }  // namespace interface

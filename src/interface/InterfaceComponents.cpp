@@ -15,6 +15,13 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/home/BossManager.h"
+#include "interface/home/BossShelf.h"
+#include "interface/home/CreditsMenu.h"
+#include "interface/home/HomeController.h"
+#include "interface/home/OptionsMenu.h"
+#include "interface/home/QuestDiamondsPopupMenu.h"
+#include "interface/home/RateMenu.h"
 #include "interface/inventory/EquipmentMenu.h"
 #include "interface/inventory/ItemMenu.h"
 #include "interface/inventory/PauseMenu.h"
@@ -52,6 +59,16 @@ void registerLoadingComponents(engine::ComponentRegistry& registry) {
   registry.add<SceneLoader>("SceneLoader");
 }
 
+void registerHomeComponents(engine::ComponentRegistry& registry) {
+  registry.add<HomeController>("HomeController");
+  registry.add<BossManager>("BossManager");
+  registry.add<BossShelf>("BossShelf");
+  registerScreen<OptionsMenu>(registry);
+  registerScreen<CreditsMenu>(registry);
+  registerScreen<RateMenu>(registry);
+  registerScreen<QuestDiamondsPopupMenu>(registry);
+}
+
 }  // namespace
 
 void registerInterfaceComponents() {
@@ -78,6 +95,7 @@ void registerInterfaceComponents() {
   registerHudComponents();
   registerDecisionScreens();
   registerLoadingComponents(registry);
+  registerHomeComponents(registry);
 }
 
 }  // namespace interface

@@ -8,6 +8,8 @@
 #include "engine/objects/Runtime.h"
 #include "engine/drawing/SpriteRenderer.h"
 #include "engine/drawing/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "services/AnalyticsHelper.h"
 #include "services/SoundManager.h"
 #include "services/save/SaveHelper.h"
@@ -31,6 +33,10 @@ void show(engine::ObjectRef& ref, bool visible) {
   if (ref) ref.get()->setActive(visible);
 }
 
+engine::ui::Button* buttonOf(engine::ObjectRef& ref) {
+  return ref ? ref.get()->getComponent<engine::ui::Button>() : nullptr;
+}
+
 engine::SpriteRenderer* spriteOf(engine::ObjectRef& ref) {
   return ref ? ref.get()->getComponent<engine::SpriteRenderer>() : nullptr;
 }
@@ -41,6 +47,7 @@ void ShopRewardedAdButton::awake() {
   lastAdTicks = SaveHelper::ShopAdLastDatetimeTicks();
   if (auto* sprite = spriteOf(icon)) availableIcon = sprite->sprite;
   if (auto* sprite = spriteOf(bubbleIcon)) availableBubbleIcon = sprite->sprite;
+  if (auto* pressed = buttonOf(button)) pressed->AddListener([this] { ShowAd(); });
   // Checked at once, so the button is never pressable before its first check.
   CheckAd();
 }
@@ -75,6 +82,7 @@ void ShopRewardedAdButton::CheckAd() {
 
 void ShopRewardedAdButton::SetPressable(bool pressable) {
   interactable_ = pressable;
+  if (auto* pressed = buttonOf(button)) pressed->interactable = pressable;
   show(watchAdText, pressable);
   show(backgroundImage, pressable);
   iconsAvailable_ = pressable;
@@ -85,6 +93,7 @@ void ShopRewardedAdButton::SetPressable(bool pressable) {
 void ShopRewardedAdButton::SetText(const std::string& label) {
   text_ = label;
   if (auto* renderer = text ? text.get()->getComponent<engine::TextRenderer>() : nullptr) renderer->text = label;
+  if (auto* widget = text ? text.get()->getComponent<engine::ui::Text>() : nullptr) widget->text = label;
 }
 
 void ShopRewardedAdButton::ShowAd() {

@@ -12,8 +12,8 @@
 namespace services {
 
 // The free-diamonds button: a rewarded video at most every 10 minutes, counted from the start
-// of the last one. The label and icons are objects with a text or sprite renderer; until the
-// interface toolkit has buttons, whether it can be pressed is Interactable().
+// of the last one. The label is an object with a Text or a text renderer, the icons objects
+// with a sprite renderer, `button` an object with a Button whose click is ShowAd.
 class ShopRewardedAdButton : public engine::Component {
  public:
   static constexpr int SHOP_REWARDED_AD_TIME = 10;  // minutes
@@ -28,6 +28,7 @@ class ShopRewardedAdButton : public engine::Component {
   engine::ObjectRef bubbleIcon;
   std::string alternativeBubbleIcon;
   engine::ObjectRef watchAdText;
+  engine::ObjectRef button;
   std::string placementId = "shopdiamonds";
   std::int64_t lastAdTicks = 0;
   std::string availableIcon;  // the icons' authored sprites, taken when created
@@ -46,6 +47,7 @@ class ShopRewardedAdButton : public engine::Component {
         .add("bubbleIcon", &ShopRewardedAdButton::bubbleIcon)
         .add("alternativeBubbleIcon", &ShopRewardedAdButton::alternativeBubbleIcon)
         .add("watchAdText", &ShopRewardedAdButton::watchAdText)
+        .add("button", &ShopRewardedAdButton::button)
         .add("placementId", &ShopRewardedAdButton::placementId);
   }
 

@@ -49,6 +49,7 @@
 namespace turn {
 
 namespace {
+constexpr const char* kFirstHeroId = "base_SimpleAdventurer";
 constexpr double kHeroAnimationCompletedDelay = 0.03;
 constexpr float kSlideSeconds = 0.6f;
 
@@ -146,7 +147,10 @@ void GameController::CreateHero() {
   const std::string& heroId = runSeed_->HeroId();
   auto prefab = characters ? characters->GameObject(heroId) : nullptr;
   if (!prefab) {
-    engine::Log::error("The hero " + heroId + " cannot be created; back to the home screen");
+    // A save naming a hero this pack lacks: the first hero becomes current again, or every
+    // play from home would come straight back.
+    engine::Log::error("The hero " + heroId + " cannot be created; back to the home screen with the first hero");
+    if (services::SaveHelper::CurrentHeroId() == heroId) services::SaveHelper::SetCurrentHeroId(kFirstHeroId);
     engine::Runtime::current().requestScene("Home");
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/time/LocalClock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/RecordingAdsService.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/objects/Runtime.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -35,10 +36,11 @@ const char* kShop = R"({
   "name": "Shop",
   "components": [ { "type": "ShopRewardedAdButton", "videoWatchedParticles": "Particles",
                     "watchAdText": "WatchAd", "backgroundImage": "Background", "sound": "Click",
-                    "text": "Label", "icon": "Icon", "alternativeIcon": "GreyDiamond" } ],
+                    "text": "Label", "icon": "Icon", "alternativeIcon": "GreyDiamond", "button": "Press" } ],
   "children": [ { "name": "Particles", "active": false }, { "name": "WatchAd" }, { "name": "Background" },
                 { "name": "Label", "components": [ { "type": "TextRenderer" } ] },
-                { "name": "Icon", "components": [ { "type": "SpriteRenderer", "sprite": "Diamond" } ] } ]
+                { "name": "Icon", "components": [ { "type": "SpriteRenderer", "sprite": "Diamond" } ] },
+                { "name": "Press", "components": [ { "type": "Button" } ] } ]
 })";
 
 class AdsTest : public ::testing::Test {
@@ -120,6 +122,19 @@ TEST_F(AdsTest, AClockMovedBackLocksTheVideoForTenMinutesAtMost) {
   driver.runFor(0.2);
   EXPECT_EQ(button->Text(), "FREE!");
   EXPECT_TRUE(button->Interactable());
+}
+
+TEST_F(AdsTest, TheButtonIsPressableExactlyWhenAVideoCanBeWatchedAndItsClickShowsIt) {
+  ShopRewardedAdButton* button = makeButton();
+  auto* press = child<engine::ui::Button>(button, "Press");
+  EXPECT_FALSE(press->interactable);
+  EXPECT_FALSE(press->click());
+  ads.readyPlacements = {"shopdiamonds"};
+  button->CheckAd();
+  EXPECT_TRUE(press->interactable);
+  EXPECT_TRUE(press->click());
+  EXPECT_EQ(ads.calls, (Calls{"Show(shopdiamonds)"}));
+  EXPECT_FALSE(press->interactable);
 }
 
 TEST_F(AdsTest, AFinishedVideoRewardsOnceATenthOfASecondLater) {

@@ -772,13 +772,12 @@ TEST_F(GameControllerTest, AHeroTemplateThatCannotBeLoadedSendsTheGameHomeAndThe
   driver.step();
   game = turn::GameController::instance();
   driver.runFor(1.5);
-  services::SaveHelper::SetCurrentHeroId("base_SimpleAdventurer");
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "base_Nobody"));
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Home")) << "the scene asked for";
   EXPECT_EQ(Count("game:OnCreateHero"), 0);
   EXPECT_EQ(Count("game:OnNewLevel"), 0);
-  ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->StageNumber(), 0);
+  EXPECT_EQ(runtime.sceneName(), "Home");
+  // Play from home works again: the first hero is current.
+  EXPECT_EQ(services::SaveHelper::CurrentHeroId(), "base_SimpleAdventurer");
 }
 
 // --- death, revive and game over

@@ -61,16 +61,14 @@ TEST_F(PauseScreen, TheBackKeyResumesAndTheResumeButtonToo) {
   EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
-// The pack has no home scene yet: quitting says so and the run goes on, clock running.
-TEST_F(PauseScreen, QuittingWithoutAHomeSceneLeavesTheRunGoingOn) {
+// Quitting goes back to the home screen, clock running.
+TEST_F(PauseScreen, QuittingGoesBackHome) {
   Start();
   Pause();
-  engine::LogCapture log;
   ASSERT_TRUE(harness.tap("Game/MenuManager/PauseMenu/Menu/Quit"));
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no Home scene"));
-  EXPECT_FALSE(PauseMenu::IsOpen());
+  for (int frame = 0; frame < 10 && runtime.sceneName() != "Home"; ++frame) runtime.step(1.0 / 60);
+  EXPECT_EQ(runtime.sceneName(), "Home");
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_EQ(runtime.sceneName(), "Game");
 }
 
 }  // namespace
