@@ -12,9 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/time/Random.h"
 #include "engine/objects/Runtime.h"
+#include "engine/ui/Button.h"
 #include "interface/GameLaunch.h"
 #include "interface/Menu.h"
 #include "interface/MenuManager.h"
+#include "interface/home/HomeController.h"
+#include "interface/loading/LoadingGamePanel.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
 #include "services/save/BoxesSaveHelper.h"
@@ -162,6 +165,17 @@ void BotPlayer::checkInvariants(BotRunResult& result) const {
   }
 }
 
+bool BotPlayer::pressPlay(engine::FrameDriver& driver) const {
+  using interface::HomeController;
+  if (!driver.runUntil([] { return HomeController::instance != nullptr; }, kStartSeconds, "the home screen")) return false;
+  // The run's seeds are the play button's text.
+  HomeController& home = *HomeController::instance;
+  home.playSeeds = std::to_string(envSeed_) + "," + std::to_string(levelSeed_);
+  engine::Object* play = home.playButton.get();
+  auto* button = play ? play->getComponent<engine::ui::Button>() : nullptr;
+  return button && button->click();
+}
+
 BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   BotRunResult result;
   engine::Random::seedShared(seed_);
@@ -170,7 +184,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   world::GameData::levelSeed = levelSeed_;
   for (const auto& box : ownedBoxes_)
     if (!services::BoxesSaveHelper::IsOnTheHouse(box)) services::BoxesSaveHelper::Unlock(box);
-  interface::launchGame(runtime, false);
+  interface::launchGame(runtime, false, "Home");
 
   bool over = false;
   HooksOfOneRun hooks;
@@ -206,6 +220,14 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   style_->beginRun();
 
   engine::FrameDriver driver(runtime, skipIdleFrames_);
+  // The run draws from the seed as it would without the home screen's own draws (its tips).
+  engine::ScopedConnection<> reseed(interface::LoadingGamePanel::OnGameSceneLoaded,
+                                    [this] { engine::Random::seedShared(seed_); });
+  if (!pressPlay(driver)) {
+    result.hung = true;
+    result.ending = "the home screen's play button could not be pressed";
+    return result;
+  }
   if (!driver.runUntil([] { return turn::GameController::instance() != nullptr; }, kStartSeconds, "the game scene")) {
     result.hung = true;
     result.ending = "the game scene did not start";

@@ -7,6 +7,7 @@
 #include "app/BotStyle.h"
 
 namespace engine {
+class FrameDriver;
 class Runtime;
 }
 
@@ -57,13 +58,15 @@ class BotPlayer {
   // is the same either way.
   void setSkipIdleFrames(bool skip) { skipIdleFrames_ = skip; }
 
-  // Plays one run in the runtime, which must be fresh, until the hero's final death, the
-  // turn limit, a hero who can act but whom nothing answers (a stall), or a wait that never
-  // ends (a hang).
+  // Plays one run in the runtime, which must be fresh, started from the home screen by its
+  // play button, until the hero's final death, the turn limit, a hero who can act but whom
+  // nothing answers (a stall), or a wait that never ends (a hang).
   BotRunResult play(engine::Runtime& runtime);
 
  private:
   void checkInvariants(BotRunResult& result) const;
+  // Waits for the home screen and presses its play button with this run's seeds.
+  bool pressPlay(engine::FrameDriver& driver) const;
 
   std::uint64_t seed_;
   int maxTurns_;

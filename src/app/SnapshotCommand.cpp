@@ -10,6 +10,7 @@
 #include "engine/time/FrameDriver.h"
 #include "engine/drawing/HeadlessRenderer.h"
 #include "engine/objects/Runtime.h"
+#include "interface/GameLaunch.h"
 #include "interface/MenuManager.h"
 
 namespace app {
@@ -27,10 +28,12 @@ class SnapshotCommand : public SimCommand {
     command.add_option("--boxes", boxes_, "content boxes the run owns beside the free ones")->delimiter(',')
         ->check(contentBox())->option_text("BOX,... (default the free boxes)");
     command.add_option("--open", screen_, "a screen opened by its type name before the frame")->option_text("SCREEN");
+    command.add_flag("--home", home_, "the home screen instead of a run");
   }
 
   int run() override {
     engine::Runtime runtime;
+    if (home_) return snapshotHome(runtime);
     BotPlayer bot(1, turns_);
     bot.setRunSeeds(seeds_[0], seeds_[1]);
     bot.setOwnedBoxes(boxes_);
@@ -43,9 +46,7 @@ class SnapshotCommand : public SimCommand {
       std::cerr << "upward-sim snapshot: the screen " << screen_ << " cannot be opened; no frame written\n";
       return 1;
     }
-    engine::HeadlessRenderer renderer(540, 960);
-    renderer.drawScene(runtime);
-    if (!renderer.savePng(out_)) return 1;
+    if (!write(runtime)) return 1;
     std::cout << "snapshot after " << result.turns << " turns, stage " << result.stages;
     if (result.turns < turns_) std::cout << " (the run ended first: " << result.ending << ")";
     std::cout << ": " << out_ << "\n";
@@ -54,6 +55,29 @@ class SnapshotCommand : public SimCommand {
 
  private:
   static constexpr int kMostTurns = 1000000;
+  // Long enough for the boss shelf's reveal to end.
+  static constexpr double kHomeSeconds = 1.5;
+
+  int snapshotHome(engine::Runtime& runtime) const {
+    interface::launchGame(runtime, false, "Home");
+    engine::FrameDriver(runtime).runFor(kHomeSeconds);
+    if (runtime.sceneName() != "Home") {
+      std::cerr << "upward-sim snapshot: the home screen never started; no frame written\n";
+      return 1;
+    }
+    if (!screen_.empty() && !openScreen(runtime)) {
+      std::cerr << "upward-sim snapshot: the screen " << screen_ << " cannot be opened; no frame written\n";
+      return 1;
+    }
+    if (!write(runtime)) return 1;
+    std::cout << "snapshot of the home screen: " << out_ << "\n";
+    return 0;
+  }
+  bool write(engine::Runtime& runtime) const {
+    engine::HeadlessRenderer renderer(540, 960);
+    renderer.drawScene(runtime);
+    return renderer.savePng(out_);
+  }
   // Long enough for a screen's opening to end.
   static constexpr double kOpeningSeconds = 1.0;
 
@@ -67,6 +91,7 @@ class SnapshotCommand : public SimCommand {
   std::vector<int32_t> seeds_ = {1, 1};
   int turns_ = 0;
   std::string screen_;
+  bool home_ = false;
   std::vector<std::string> boxes_;
 };
 

@@ -211,7 +211,8 @@ TEST(SimCommandLine, ASnapshotOfAGameThatNeverStartedIsAFailureWithItsReason) {
   auto outcome = runSim({"snapshot", "--out", file, "--data-dir", folder.path().string()});
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.err.find("never started (the game scene did not start)"), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("never started (the home screen's play button could not be pressed)"), std::string::npos)
+      << outcome.err;
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
