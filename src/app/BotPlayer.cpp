@@ -39,6 +39,7 @@ namespace {
 // Game time the bot waits for the hero to be able to play before it calls the run hung.
 constexpr double kHangSeconds = 120;
 constexpr double kStartSeconds = 10;
+constexpr double kHomeLookSeconds = 0.5;
 // Touches per turn before the bot gives up on a run whose hero never spends his points.
 constexpr int kTapsPerTurn = 100;
 // Touches on one open screen before the bot calls it stuck open.
@@ -168,6 +169,9 @@ void BotPlayer::checkInvariants(BotRunResult& result) const {
 bool BotPlayer::pressPlay(engine::FrameDriver& driver) const {
   using interface::HomeController;
   if (!driver.runUntil([] { return HomeController::instance != nullptr; }, kStartSeconds, "the home screen")) return false;
+  // As a player would, look first: the shelf fills its bosses as the screen starts.
+  driver.runFor(kHomeLookSeconds);
+  if (!HomeController::instance) return false;
   // The run's seeds are the play button's text.
   HomeController& home = *HomeController::instance;
   home.playSeeds = std::to_string(envSeed_) + "," + std::to_string(levelSeed_);
