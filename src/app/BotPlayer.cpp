@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "app/BotStyle.h"
 #include "app/HeroSurroundings.h"
 #include "app/RandomTouches.h"
 #include "app/RunWitness.h"
@@ -12,12 +13,16 @@
 #include "engine/input/Input.h"
 #include "engine/time/Random.h"
 #include "engine/objects/Runtime.h"
+#include "engine/platform/AdsService.h"
 #include "engine/ui/Button.h"
 #include "interface/GameLaunch.h"
 #include "interface/Menu.h"
 #include "interface/MenuManager.h"
 #include "interface/home/HomeController.h"
 #include "interface/loading/LoadingGamePanel.h"
+#include "interface/WidgetRefs.h"
+#include "interface/endrun/ReviveMenu.h"
+#include "interface/endrun/ReviveRewardedAdButton.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
 #include "services/save/BoxesSaveHelper.h"
@@ -92,7 +97,6 @@ struct HooksOfOneRun {
   ~HooksOfOneRun() {
     turn::InterfaceHooks::ShowEndGameDefeat = nullptr;
     turn::InterfaceHooks::ShowEndGameVictory = nullptr;
-    turn::InterfaceHooks::ShowReviveMenu = nullptr;
     loot::LootScreens::Reset();
   }
 };
@@ -109,6 +113,36 @@ void summarise(BotRunResult& result, bool defeated, int turns, const WitnessedDe
   result.started = turns > 0;
   // The turn the run stopped in was not played to its end.
   result.turns = std::max(0, turns - 1);
+}
+
+// The revive offer takes no back key: the player taps one of the buttons it shows enabled.
+bool answerReviveOffer() {
+  auto* offer = interface::ReviveMenu::IsOpen() ? interface::ReviveMenu::instance : nullptr;
+  if (!offer) return false;
+  // A look first: the video button shows whether it can be pressed from its first frame on.
+  static engine::Handle<interface::ReviveMenu> seen;
+  static bool videoAsked = false;
+  if (seen != offer) {
+    seen = offer;
+    videoAsked = false;
+    return true;
+  }
+  // A second life whenever one is offered (diamonds, else the video), else the refusal.
+  auto* video = offer->object()->getComponentInChildren<interface::ReviveRewardedAdButton>();
+  const std::vector<engine::ObjectRef> buttons{offer->diamondsButton, video ? video->button : engine::ObjectRef{},
+                                               offer->refuseButton};
+  auto enabled = [](const engine::ObjectRef& ref) {
+    auto* button = interface::componentOf<engine::ui::Button>(ref);
+    return button && button->interactable;
+  };
+  // A video under way: its end revives him, or gives the button back to try again.
+  if (videoAsked && !enabled(buttons[1])) return true;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (!enabled(buttons[i])) continue;
+    videoAsked = videoAsked || i == 1;
+    return tapButton(buttons[i].get());
+  }
+  return false;
 }
 
 bool screenOpen() { return turn::InterfaceHooks::MenuOpen && turn::InterfaceHooks::MenuOpen(); }
@@ -188,6 +222,8 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   world::GameData::levelSeed = levelSeed_;
   for (const auto& box : ownedBoxes_)
     if (!services::BoxesSaveHelper::IsOnTheHouse(box)) services::BoxesSaveHelper::Unlock(box);
+  // The advertising service, as the home screen starts it, for the revive offer's video.
+  engine::AdsService::current().initialize("bot", true);
   interface::launchGame(runtime, false, "Home");
 
   bool over = false;
@@ -201,8 +237,6 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     result.won = true;
     result.ending = "victory";
   };
-  bool reviveAsked = false;
-  turn::InterfaceHooks::ShowReviveMenu = [&](const world::EntitySimpleStruct&) { reviveAsked = true; };
   int turns = 0;
   int taps = 0;
   int screenTouches = 0;
@@ -248,7 +282,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       break;
     }
     bool ready = driver.runUntil(
-        [&] { return over || reviveAsked || controller->HeroCanPlay() || controller->IsGameOver() || screenOpen(); },
+        [&] { return over || controller->HeroCanPlay() || controller->IsGameOver() || screenOpen(); },
         kHangSeconds, "the hero's next action");
     if (!ready) {
       result.hung = true;
@@ -259,7 +293,12 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
     // A screen is open: a question on it is answered as a person would, the player's own
     // business on it is done, else a touch that landed on a button of the heads-up display
     // opened it, and back it goes.
-    if (!over && !reviveAsked && screenOpen()) {
+    // The revive offer is answered apart: a video it asked for takes its seconds to end.
+    if (!over && answerReviveOffer()) {
+      driver.step(2);
+      continue;
+    }
+    if (!over && screenOpen()) {
       if (++screenTouches > kTouchesPerScreen) {
         result.hung = true;
         result.ending = "a screen stayed open (" + topScreenName() + ")";
@@ -270,12 +309,6 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       continue;
     }
     screenTouches = 0;
-    if (reviveAsked) {
-      reviveAsked = false;
-      if (engine::Random::shared().range(0, 2) == 0) controller->AcceptRevive();
-      else controller->RefuseRevive();
-      continue;
-    }
     if (controller->IsGameOver()) {
       if (!driver.runUntil([&] { return over; }, 5, "the defeat screen")) {
         result.hung = true;

@@ -24,6 +24,8 @@
 #include "interface/home/RateMenu.h"
 #include "interface/inventory/EquipmentMenu.h"
 #include "interface/inventory/ItemMenu.h"
+#include "interface/endrun/ReviveMenu.h"
+#include "interface/endrun/ReviveRewardedAdButton.h"
 #include "interface/inventory/PauseMenu.h"
 #include "interface/inventory/SpellMenu.h"
 #include "interface/loading/DontDestroyBeforeGame.h"
@@ -69,6 +71,11 @@ void registerHomeComponents(engine::ComponentRegistry& registry) {
   registerScreen<QuestDiamondsPopupMenu>(registry);
 }
 
+void registerEndOfRunScreens(engine::ComponentRegistry& registry) {
+  registerScreen<ReviveMenu>(registry);
+  registry.add<ReviveRewardedAdButton>("ReviveRewardedAdButton");
+}
+
 }  // namespace
 
 void registerInterfaceComponents() {
@@ -96,6 +103,7 @@ void registerInterfaceComponents() {
   registerDecisionScreens();
   registerLoadingComponents(registry);
   registerHomeComponents(registry);
+  registerEndOfRunScreens(registry);
 }
 
 }  // namespace interface

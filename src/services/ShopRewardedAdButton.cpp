@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AnalyticsHelper.h"
+#include "services/RewardHost.h"
 #include "services/SoundManager.h"
+#include "services/VideoResult.h"
 #include "services/save/SaveHelper.h"
 
 namespace services {
@@ -101,25 +103,22 @@ void ShopRewardedAdButton::ShowAd() {
   SetPressable(false);
   lastAdTicks = engine::LocalClock::nowTicks();
   SaveHelper::SetShopAdLastDatetimeTicks(lastAdTicks);
+  // The answer may come after the button is gone: what it grants is taken now.
   engine::Handle<ShopRewardedAdButton> self(this);
-  engine::AdsService::current().show(placementId, [self](engine::ShowResult result) {
-    if (self) self->HandleShowResult(result);
+  engine::AdsService::current().show(placementId, [self, diamonds = diamondsEarned, clip = sound.clip](
+                                                      engine::ShowResult result) {
+    HandleShowResult(self, result, diamonds, clip);
   });
 }
 
-void ShopRewardedAdButton::HandleShowResult(engine::ShowResult result) {
-  switch (result) {
-    case engine::ShowResult::Failed: engine::Log::error("Video failed to show"); break;
-    case engine::ShowResult::Skipped: engine::Log::warning("Video was skipped - Do NOT reward the player"); break;
-    case engine::ShowResult::Finished: {
-      // The sound manager outlives the screen, so a scene change cannot lose the reward.
-      engine::Component* runner = SoundManager::instance ? static_cast<engine::Component*>(SoundManager::instance) : this;
-      runner->startRoutine(Reward(this, diamondsEarned, sound.clip));
-      AnalyticsHelper::SendEvent("ShopRewardedAdViewed");
-      break;
-    }
+void ShopRewardedAdButton::HandleShowResult(engine::Handle<ShopRewardedAdButton> self, engine::ShowResult result,
+                                            int diamonds, engine::ClipPtr clip) {
+  LogVideoResult(result);
+  if (result == engine::ShowResult::Finished) {
+    RewardHost::Run(Reward(self, diamonds, clip));
+    AnalyticsHelper::SendEvent("ShopRewardedAdViewed");
   }
-  SetPressable(false);
+  if (self) self->SetPressable(false);
 }
 
 engine::Routine ShopRewardedAdButton::Reward(engine::Handle<ShopRewardedAdButton> button, int diamonds,

@@ -67,7 +67,8 @@ class ShopRewardedAdButton : public engine::Component {
  private:
   void SetPressable(bool pressable);
   void SetText(const std::string& label);
-  void HandleShowResult(engine::ShowResult result);
+  static void HandleShowResult(engine::Handle<ShopRewardedAdButton> self, engine::ShowResult result, int diamonds,
+                               engine::ClipPtr clip);
   static engine::Routine Reward(engine::Handle<ShopRewardedAdButton> button, int diamonds, engine::ClipPtr sound);
 
   std::string text_;

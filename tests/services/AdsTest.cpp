@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/objects/EngineComponents.h"
@@ -168,15 +170,57 @@ TEST_F(AdsTest, AFinishedVideoRewardsOnceATenthOfASecondLater) {
   EXPECT_EQ(button->Text(), "09:57");
 }
 
-TEST_F(AdsTest, TheRewardSurvivesTheScreenGoingAwayWhenTheSoundManagerRunsIt) {
-  ads.readyPlacements = {"shopdiamonds"};
-  engine::Object::create("SoundManager")->addComponent<services::SoundManager>();
-  ShopRewardedAdButton* button = makeButton();
-  button->ShowAd();
-  ads.answerVideo(ShowResult::Finished);
-  runtime.clearScene();
-  driver.runFor(0.2);
-  EXPECT_EQ(SaveHelper::Diamonds(), 20);
+// The reward is earned once the video finished: neither the screen going (a scene change),
+// nor music started at once, nor an answer that comes after the button is gone loses it.
+TEST_F(AdsTest, AFinishedVideosRewardIsNeverLost) {
+  struct Case {
+    const char* name;
+    bool buttonGoneBeforeTheAnswer;
+    std::function<void()> afterTheAnswer;
+  } cases[] = {
+      {"the scene changes", false, [this] { runtime.clearScene(); }},
+      {"music starts", false, [] { services::SoundManager::instance->PlayMusic(engine::SoundLibrary::clip("Click"), false); }},
+      {"the button went first", true, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ads.readyPlacements = {"shopdiamonds"};
+    engine::Object::create("SoundManager")->addComponent<services::SoundManager>();
+    const int before = SaveHelper::Diamonds();
+    ShopRewardedAdButton* button = makeButton();
+    button->ShowAd();
+    if (c.buttonGoneBeforeTheAnswer) {
+      button->object()->destroy();
+      driver.step();
+    }
+    ads.answerVideo(ShowResult::Finished);
+    c.afterTheAnswer();
+    driver.runFor(0.2);
+    EXPECT_EQ(SaveHelper::Diamonds(), before + 20);
+    runtime.clearScene();
+    driver.step();
+    LocalClock::set(LocalClock::nowTicks() + 11 * kMinute);
+  }
+}
+
+// The local service's video plays on real time, the game clock stopped or not, and ends.
+TEST(LocalAds, AVideoFinishesAfterItsSecondsOfFrames) {
+  engine::LocalAdsService local;
+  engine::AdsService::install(&local);
+  engine::Runtime runtime;
+  engine::FrameDriver driver{runtime, false};
+  local.initialize("game", true);
+  std::vector<ShowResult> results;
+  local.show("revivead", [&](ShowResult result) { results.push_back(result); });
+  engine::Time::setTimeScale(0);
+  driver.runFor(engine::LocalAdsService::kVideoSeconds - 0.5);
+  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(local.videoShowing());
+  driver.runFor(1);
+  engine::Time::setTimeScale(1);
+  EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
+  EXPECT_FALSE(local.videoShowing());
+  engine::AdsService::install(nullptr);
 }
 
 TEST_F(AdsTest, ASkippedOrFailedVideoGivesNothingAndStillRestartsTheWait) {

@@ -6,6 +6,7 @@
 #include "engine/objects/Component.h"
 #include "engine/input/Input.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AdsService.h"
 #include "engine/objects/Resources.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ std::vector<Object*> Runtime::roots() const {
 void Runtime::step(double deltaSeconds) {
   Input::beginFrame();
   clock_.advance(deltaSeconds);
+  AdsService::current().advance(clock_.unscaledDeltaTime());
   runStartsAndUpdates();
   routines_.resumeReady(clock_.frameCount(), clock_.time());
   tweens_.advance(clock_.deltaTime());
@@ -91,6 +93,7 @@ int Runtime::skipIdleFrames(double deltaSeconds, int most) {
   for (; skipped < most && !waitEndsWithin(deltaSeconds); ++skipped) {
     Input::beginFrame();
     clock_.advance(deltaSeconds);
+    AdsService::current().advance(clock_.unscaledDeltaTime());
   }
   return skipped;
 }

@@ -20,6 +20,8 @@ class AdsService {
   virtual void show(const std::string& placementId, ShowAnswer answer) = 0;
   virtual void showBanner(const std::string& placementId) = 0;
   virtual void hideBanner() = 0;
+  // The frame loop's real time passed; a service whose videos play elsewhere ignores it.
+  virtual void advance(float) {}
 
   // The service the game talks to: the local one unless another is installed.
   static AdsService& current();
@@ -28,7 +30,7 @@ class AdsService {
 };
 
 // The local stand-in: a simulated rewarded video that counts down and finishes by itself
-// unless skipped, and a banner strip. The frame loop calls advance with the real time passed;
+// unless skipped, and a banner strip. Each frame advances the video by the real time passed;
 // the screens draw the video and the banner from its state.
 class LocalAdsService : public AdsService {
  public:
@@ -43,7 +45,7 @@ class LocalAdsService : public AdsService {
   void showBanner(const std::string& placementId) override { banner_ = placementId; }
   void hideBanner() override { banner_.clear(); }
 
-  void advance(float realSeconds);
+  void advance(float realSeconds) override;
   // The player closes the video before its end.
   void skip();
 
