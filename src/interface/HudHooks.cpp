@@ -3,12 +3,11 @@
 #include "interface/GameUIManager.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/TextInGameManager.h"
-#include "interface/endrun/ReviveMenu.h"
+#include "interface/endrun/EndGameHandOver.h"
 #include "interface/inventory/InventoryHooks.h"
 #include "interface/hud/Banner.h"
 #include "interface/decisions/DecisionScreens.h"
 #include "loot/LootScreens.h"
-#include "turn/InterfaceHooks.h"
 #include "world/health/HealthHooks.h"
 
 namespace interface {
@@ -37,7 +36,7 @@ engine::Color FromRgba(world::Rgba32 colour) {
 
 void installHudHooks() {
   installInventoryHooks();
-  turn::InterfaceHooks::ShowReviveMenu = [](const world::EntitySimpleStruct& killer) { ReviveMenu::Show(killer); };
+  installEndGameHooks();
   world::HealthHooks::instance().showFloatingText = [](const std::string& text, engine::Vec3 position,
                                                        world::Rgba32 colour, float scale) {
     if (auto* texts = TextInGameManager::instance) texts->DisplayMessage(text, position, FromRgba(colour), scale);

@@ -24,6 +24,10 @@
 #include "interface/home/RateMenu.h"
 #include "interface/inventory/EquipmentMenu.h"
 #include "interface/inventory/ItemMenu.h"
+#include "interface/endrun/BossFrame.h"
+#include "interface/endrun/EndGameDefeatMenu.h"
+#include "interface/endrun/EndGameRewardedAdButton.h"
+#include "interface/endrun/EndGameVictoryMenu.h"
 #include "interface/endrun/ReviveMenu.h"
 #include "interface/endrun/ReviveRewardedAdButton.h"
 #include "interface/inventory/PauseMenu.h"
@@ -74,6 +78,10 @@ void registerHomeComponents(engine::ComponentRegistry& registry) {
 void registerEndOfRunScreens(engine::ComponentRegistry& registry) {
   registerScreen<ReviveMenu>(registry);
   registry.add<ReviveRewardedAdButton>("ReviveRewardedAdButton");
+  registerScreen<EndGameDefeatMenu>(registry);
+  registerScreen<EndGameVictoryMenu>(registry);
+  registry.add<EndGameRewardedAdButton>("EndGameRewardedAdButton");
+  registry.add<BossFrame>("BossFrame");
 }
 
 }  // namespace
