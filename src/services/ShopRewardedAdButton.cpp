@@ -21,7 +21,6 @@ namespace services {
 namespace {
 
 constexpr std::int64_t kWaitTicks = ShopRewardedAdButton::SHOP_REWARDED_AD_TIME * engine::LocalClock::kTicksPerMinute;
-constexpr double kRewardDelaySeconds = 0.1;
 
 // "{0:D2}:{1:D2}": minutes and seconds of the time left, fractions dropped.
 std::string countdown(std::int64_t ticksLeft) {
@@ -123,7 +122,7 @@ void ShopRewardedAdButton::HandleShowResult(engine::Handle<ShopRewardedAdButton>
 
 engine::Routine ShopRewardedAdButton::Reward(engine::Handle<ShopRewardedAdButton> button, int diamonds,
                                              engine::ClipPtr sound) {
-  co_await engine::WaitSeconds{kRewardDelaySeconds};
+  co_await engine::WaitSeconds{kVideoRewardDelaySeconds};
   if (button) show(button->videoWatchedParticles, true);
   if (SoundManager::instance && sound) SoundManager::instance->PlaySingle(sound);
   SaveHelper::AddDiamonds(diamonds);

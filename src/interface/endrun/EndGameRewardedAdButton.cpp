@@ -14,10 +14,6 @@
 
 namespace interface {
 
-namespace {
-constexpr double kRewardDelaySeconds = 0.1;
-}
-
 void EndGameRewardedAdButton::start() {
   if (!button) button.object = object();
   if (auto* own = componentOf<engine::ui::Button>(button)) own->AddListener([this] { Press(); });
@@ -63,7 +59,7 @@ void EndGameRewardedAdButton::Press() {
 engine::Routine EndGameRewardedAdButton::Reward(engine::Handle<EndGameRewardedAdButton> self,
                                                 IVideoWatchedListener* screen, engine::Handle<engine::Component> alive,
                                                 int value, engine::ClipPtr clip) {
-  co_await engine::WaitSeconds{kRewardDelaySeconds};
+  co_await engine::WaitSeconds{services::kVideoRewardDelaySeconds};
   if (alive) screen->VideoWatched();
   else services::SaveHelper::AddDiamonds(value);
   if (self) {

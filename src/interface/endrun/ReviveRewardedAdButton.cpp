@@ -9,10 +9,6 @@
 
 namespace interface {
 
-namespace {
-constexpr double kRewardDelaySeconds = 0.1;
-}
-
 void ReviveRewardedAdButton::start() {
   if (!button) button.object = object();
   if (auto* own = componentOf<engine::ui::Button>(button)) own->AddListener([this] { Press(); });
@@ -48,7 +44,7 @@ void ReviveRewardedAdButton::HandleShowResult(engine::Handle<ReviveRewardedAdBut
 
 engine::Routine ReviveRewardedAdButton::Reward(engine::Handle<ReviveRewardedAdButton> self,
                                                engine::Handle<ReviveMenu> menu) {
-  co_await engine::WaitSeconds{kRewardDelaySeconds};
+  co_await engine::WaitSeconds{services::kVideoRewardDelaySeconds};
   if (self)
     if (auto* own = componentOf<engine::ui::Button>(self->button)) own->RemoveAllListeners();
   if (menu) {
