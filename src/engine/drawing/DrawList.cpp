@@ -10,14 +10,6 @@ namespace engine {
 
 namespace {
 
-void collectFrom(const Object& object, DrawList& list) {
-  if (!object.activeSelf() || object.destroyRequested()) return;
-  for (const auto& component : object.components())
-    if (auto* renderer = dynamic_cast<const Renderer*>(component.get()))
-      if (renderer->enabled() && !renderer->destroyRequested()) renderer->collect(list);
-  for (const Object* child : object.children()) collectFrom(*child, list);
-}
-
 // FNV-1a over the bytes of each value.
 class Hasher {
  public:
@@ -43,8 +35,13 @@ class Hasher {
 }  // namespace
 
 DrawList DrawList::build(const Runtime& runtime) {
+  // The enabled renderers of the objects that stay; the sort puts them in drawing order, as
+  // each renderer's creation number is its own.
   DrawList list;
-  for (const Object* root : runtime.roots()) collectFrom(*root, list);
+  runtime.renderers().forEach([&list](const Component* component) {
+    const auto* renderer = static_cast<const Renderer*>(component);
+    if (!renderer->destroyRequested() && !renderer->object()->destroyRequestedInHierarchy()) renderer->collect(list);
+  });
   list.sort();
   return list;
 }

@@ -9,7 +9,7 @@ namespace {
 std::uint64_t lastSerial = 0;
 }
 
-Renderer::Renderer() : serial_(++lastSerial) {}
+Renderer::Renderer() : serial_(++lastSerial) { listAs(kDrawn); }
 
 int Renderer::sortingLayer() const { return SortingLayers::index(sortingLayerName); }
 

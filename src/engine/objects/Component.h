@@ -48,7 +48,14 @@ class Component : public Trackable {
   // every updating component is at rest, frames that only wait for time may be skipped.
   virtual bool isAtRest() const { return false; }
 
+  // Kinds the runtime keeps a list of while they are enabled, so drawing a frame and testing a
+  // tap visit only them instead of walking the scene.
+  enum Listing : std::uint8_t { kNotListed = 0, kDrawn = 1, kHitTested = 2 };
+  std::uint8_t listings() const { return listings_; }
+
  protected:
+  // Set by the constructor of a kind the runtime lists.
+  void listAs(Listing kind) { listings_ = static_cast<std::uint8_t>(listings_ | kind); }
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
@@ -66,6 +73,7 @@ class Component : public Trackable {
   // The registry's own copy of the name: its entries live as long as the program.
   const std::string* className_ = nullptr;
   std::uint64_t attachSerial_ = 0;
+  std::uint8_t listings_ = kNotListed;
   bool wantsUpdates_ = true;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -217,6 +217,12 @@ Component* Object::getComponentByClassName(const std::string& className) const {
   return nullptr;
 }
 
+bool Object::destroyRequestedInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->destroyRequested_) return true;
+  return false;
+}
+
 void Object::destroy() {
   if (destroyRequested_) return;
   destroyRequested_ = true;

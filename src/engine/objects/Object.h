@@ -108,6 +108,8 @@ class Object : public Trackable {
   // --- lifetime: destroyed with its subtree at the end of the frame
   void destroy();
   bool destroyRequested() const { return destroyRequested_; }
+  // It or an ancestor is to be destroyed at the end of the frame.
+  bool destroyRequestedInHierarchy() const;
 
  private:
   friend class Runtime;

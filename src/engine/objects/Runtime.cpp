@@ -123,12 +123,16 @@ void Runtime::componentEnabled(Component& component) {
   if (component.destroyedCalled_) return;  // a hook woke it on its way out
   if (!component.started_) unstarted_.insert(component);
   if (component.wantsUpdates_) updating_.insert(component);
+  if (component.listings_ & Component::kDrawn) renderers_.insert(component);
+  if (component.listings_ & Component::kHitTested) graphics_.insert(component);
 }
 
 void Runtime::componentDisabled(Component& component) {
   // Only what can be there is looked for: a search of the lists is dear when many are destroyed.
   if (!component.started_) unstarted_.erase(component);
   if (component.wantsUpdates_) updating_.erase(component);
+  if (component.listings_ & Component::kDrawn) renderers_.erase(component);
+  if (component.listings_ & Component::kHitTested) graphics_.erase(component);
 }
 
 void Runtime::stopUpdating(Component& component) { updating_.erase(component); }

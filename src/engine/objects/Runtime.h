@@ -64,6 +64,10 @@ class Runtime {
   Object* find(InstanceId id) const;
   Object* findByName(const std::string& name) const;
   std::vector<Object*> roots() const;
+  // The enabled renderers, and of them the interface graphics, in update order (the draw list
+  // and a tap sort what they take from these).
+  const ComponentList& renderers() const { return renderers_; }
+  const ComponentList& graphics() const { return graphics_; }
   std::size_t objectCount() const { return objects_.size(); }
 
   // Destroys every object not marked persistent, at once (a scene change).
@@ -102,6 +106,8 @@ class Runtime {
   std::vector<Handle<Component>> pendingComponents_;
   ComponentList unstarted_;
   ComponentList updating_;
+  ComponentList renderers_;
+  ComponentList graphics_;
   // This frame's calls, taken as the phase begins; a freed component's entry becomes null.
   std::vector<Component*> startsDue_;
   std::vector<Component*> updatesDue_;

@@ -10,16 +10,6 @@ namespace engine::ui {
 
 namespace {
 
-// The object's cached lookup by type, not a cast of every component: a press walks the scene.
-void collectHits(const Object& object, Vec2 pixel, std::vector<Graphic*>& hits, std::vector<Graphic*>& graphics) {
-  if (!object.activeSelf() || object.destroyRequested()) return;
-  object.getComponents(graphics);
-  for (Graphic* graphic : graphics)
-    if (graphic->raycastTarget && graphic->enabled() && graphic->canvas() && graphic->pixelBox().contains(pixel))
-      hits.push_back(graphic);
-  for (const Object* child : object.children()) collectHits(*child, pixel, hits, graphics);
-}
-
 template <class Test>
 Component* nearestHandler(const Graphic& graphic, Test test) {
   for (const Object* o = graphic.object(); o; o = o->parent())
@@ -34,8 +24,14 @@ PointerHandler* asHandler(const Handle<Component>& handle) { return dynamic_cast
 }  // namespace
 
 std::vector<Graphic*> EventSystem::raycastAll(const Runtime& runtime, Vec2 pixel) {
-  std::vector<Graphic*> hits, graphics;
-  for (const Object* root : runtime.roots()) collectHits(*root, pixel, hits, graphics);
+  // The runtime's list of enabled graphics, not a walk of the scene: a press comes often.
+  std::vector<Graphic*> hits;
+  runtime.graphics().forEach([&hits, pixel](Component* component) {
+    auto* graphic = static_cast<Graphic*>(component);
+    if (graphic->raycastTarget && graphic->canvas() && !graphic->object()->destroyRequestedInHierarchy() &&
+        graphic->pixelBox().contains(pixel))
+      hits.push_back(graphic);
+  });
   std::stable_sort(hits.begin(), hits.end(), [](const Graphic* a, const Graphic* b) {
     if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() > b->sortingLayer();
     if (a->drawOrder() != b->drawOrder()) return a->drawOrder() > b->drawOrder();

@@ -10,7 +10,10 @@ namespace {
 constexpr float kDisabledAlpha = 0.5f;
 }
 
-Graphic::Graphic() { sortingLayerName = "UI"; }
+Graphic::Graphic() {
+  sortingLayerName = "UI";
+  listAs(kHitTested);
+}
 
 Canvas* Graphic::canvas() const { return object() ? Canvas::of(*object()) : nullptr; }
 
