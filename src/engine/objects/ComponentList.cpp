@@ -20,20 +20,37 @@ bool ComponentList::holds(std::size_t at, const Component& component) const {
 }
 
 void ComponentList::insert(Component& component) {
+  const Entry entry{component.object()->instanceId(), component.attachSerial(), &component};
+  // Objects are made in id order, so a new component mostly goes last.
+  if (entries_.empty() || entries_.back().object < entry.object ||
+      (entries_.back().object == entry.object && entries_.back().serial < entry.serial)) {
+    entries_.push_back(entry);
+    return;
+  }
   const std::size_t at = position(component);
   if (holds(at, component)) {
     if (!entries_[at].component) --holes_;
     entries_[at].component = &component;
     return;
   }
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Entry{component.object()->instanceId(), component.attachSerial(), &component});
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), entry);
 }
 
 void ComponentList::erase(const Component& component) {
+  // A subtree is destroyed children first, the newest last: its entries leave from the end.
+  if (!entries_.empty() && entries_.back().component == &component) {
+    entries_.pop_back();
+    dropTrailingHoles();
+    return;
+  }
   const std::size_t at = position(component);
   if (!holds(at, component) || !entries_[at].component) return;
   entries_[at].component = nullptr;
   if (++holes_ * 2 >= entries_.size()) squeeze();
+}
+
+void ComponentList::dropTrailingHoles() {
+  for (; !entries_.empty() && !entries_.back().component; --holes_) entries_.pop_back();
 }
 
 bool ComponentList::contains(const Component& component) const {

@@ -37,6 +37,7 @@ class ComponentList {
   // The entry at `at` is the component's own (it may be empty).
   bool holds(std::size_t at, const Component& component) const;
   void squeeze();
+  void dropTrailingHoles();
 
   std::vector<Entry> entries_;
   std::size_t holes_ = 0;

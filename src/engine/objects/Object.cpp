@@ -201,6 +201,8 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   return raw;
 }
 
+void Object::reserveComponents(std::size_t count) { components_.reserve(count); }
+
 const std::vector<void*>& Object::componentsOfType(const std::type_info& type, TypeTest test) const {
   for (const TypeLookup& lookup : typeLookups_)
     if (lookup.type == &type) return lookup.found;

@@ -63,6 +63,8 @@ class Object : public Trackable {
     return raw;
   }
   Component* attach(std::unique_ptr<Component> component);
+  // Room for this many components, for a copy that knows how many it attaches.
+  void reserveComponents(std::size_t count);
   // Every component in attach order, those being removed this frame included.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

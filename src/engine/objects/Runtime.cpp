@@ -44,26 +44,26 @@ Object* Runtime::createObject(const std::string& name, Object* parent) {
   auto object = std::unique_ptr<Object>(new Object(*this, ++lastId_));
   Object* raw = object.get();
   raw->name = name;
-  objects_.emplace(raw->instanceId(), std::move(object));
+  objects_.add(std::move(object));
   if (parent) raw->setParent(parent, false);
   return raw;
 }
 
-Object* Runtime::find(InstanceId id) const {
-  auto it = objects_.find(id);
-  return it == objects_.end() ? nullptr : it->second.get();
-}
+Object* Runtime::find(InstanceId id) const { return objects_.find(id); }
 
 Object* Runtime::findByName(const std::string& name) const {
-  for (const auto& [id, object] : objects_)
-    if (object->name == name && !object->destroyRequested()) return object.get();
-  return nullptr;
+  Object* found = nullptr;
+  objects_.forEach([&](Object* object) {
+    if (!found && object->name == name && !object->destroyRequested()) found = object;
+  });
+  return found;
 }
 
 std::vector<Object*> Runtime::roots() const {
   std::vector<Object*> found;
-  for (const auto& [id, object] : objects_)
-    if (!object->parent()) found.push_back(object.get());
+  objects_.forEach([&found](Object* object) {
+    if (!object->parent()) found.push_back(object);
+  });
   return found;
 }
 
@@ -225,7 +225,7 @@ void Runtime::destroyNow(Object& object) {
     std::erase(siblings, &object);
     object.parent_ = nullptr;
   }
-  objects_.erase(object.instanceId());
+  objects_.remove(object.instanceId());
 }
 
 void Runtime::clearScene() {

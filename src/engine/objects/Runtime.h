@@ -10,6 +10,7 @@
 #include "engine/input/Colliders.h"
 #include "engine/objects/ComponentList.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ObjectTable.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Tweens.h"
 
@@ -101,7 +102,7 @@ class Runtime {
   Tweens tweens_;
   std::uint64_t particleStreams_ = 0;
   Colliders colliders_;
-  std::map<InstanceId, std::unique_ptr<Object>> objects_;
+  ObjectTable objects_;
   std::vector<Handle<Object>> pendingObjects_;
   std::vector<Handle<Component>> pendingComponents_;
   ComponentList unstarted_;

@@ -30,6 +30,7 @@ struct Copier {
     object->localScale = node.scale;
     if (object != root) object->setActive(node.active);
     context.referenceRoot = referenceRoot;
+    object->reserveComponents(node.components.size());
     for (const TemplateComponent& component : node.components) addComponent(*object, component);
     for (const TemplateNode& child : node.children) copy(child, object, referenceRoot);
     return object;

@@ -128,6 +128,35 @@ TEST_F(ObjectTest, AComponentFreedDuringTheUpdatesIsNotCalled) {
   EXPECT_EQ(runtime.objectCount(), 0u);
 }
 
+TEST_F(ObjectTest, ObjectsAreFoundByIdAndNameWhateverLeavesAroundThem) {
+  // The last ones, then some in the middle, then the first: the table's holes come and go.
+  const std::vector<std::vector<int>> waves = {{7, 6}, {2, 4}, {0}, {1, 3}};
+  std::vector<Object*> objects;
+  for (int i = 0; i < 8; ++i) objects.push_back(Object::create("o" + std::to_string(i)));
+  std::vector<engine::InstanceId> ids;
+  for (Object* o : objects) ids.push_back(o->instanceId());
+  std::vector<bool> gone(objects.size(), false);
+  for (const auto& wave : waves) {
+    for (int i : wave) {
+      objects[static_cast<std::size_t>(i)]->destroy();
+      gone[static_cast<std::size_t>(i)] = true;
+    }
+    runtime.destroyPending();
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const Object* byId = runtime.find(ids[i]);
+      const Object* byName = runtime.findByName("o" + std::to_string(i));
+      EXPECT_EQ(byId == nullptr, gone[i]) << i;
+      EXPECT_EQ(byName, byId) << i;
+      left += gone[i] ? 0 : 1;
+    }
+    EXPECT_EQ(runtime.objectCount(), left);
+  }
+  Object* later = Object::create("later");
+  EXPECT_EQ(runtime.find(later->instanceId()), later);
+  EXPECT_EQ(runtime.roots(), (std::vector<Object*>{objects[5], later}));
+}
+
 TEST_F(ObjectTest, HandlesReadAsNoneOnlyAfterTheFrameEnds) {
   Object* parent = Object::create("parent");
   Object* child = Object::create("child", parent);
