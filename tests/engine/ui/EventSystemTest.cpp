@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/input/BoxCollider2D.h"
 #include "engine/base/Log.h"
 #include "engine/input/Physics2D.h"
@@ -56,6 +59,35 @@ TEST_F(EventSystemTest, AGraphicThatStopsTapsShieldsButtonsUnderIt) {
   image->raycastTarget = false;
   harness.tapAt(center);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ATapFindsAGraphicOnlyWhileItIsShownAndAgainOnceItIsBack) {
+  engine::Object* screen = canvas("Screen", 500);
+  engine::Object* panel = node("Panel", screen, {540, 960});
+  engine::Object* shade = node("Shade", panel, {540, 960});
+  auto* image = shade->addComponent<engine::ui::Image>();
+  const auto hit = [&] { return engine::ui::EventSystem::raycast(runtime, center) == image; };
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool hit;
+  };
+  const std::vector<Step> steps = {
+      {"shown", [] {}, true},
+      {"disabled", [&] { image->setEnabled(false); }, false},
+      {"enabled again", [&] { image->setEnabled(true); }, true},
+      {"its parent inactive", [&] { panel->setActive(false); }, false},
+      {"its parent active again", [&] { panel->setActive(true); }, true},
+      {"moved out of its canvas", [&] { panel->setParent(nullptr); }, false},
+      {"back in it", [&] { panel->setParent(screen); }, true},
+      {"its parent to be destroyed", [&] { panel->destroy(); }, false},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(hit(), step.hit) << step.change;
+  }
+  runtime.destroyPending();
+  EXPECT_EQ(engine::ui::EventSystem::raycast(runtime, center), nullptr);
 }
 
 TEST_F(EventSystemTest, AClickComesOnReleaseOverTheSameButton) {
