@@ -19,7 +19,9 @@
 #include "app/SimCommand.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "engine/objects/Runtime.h"
+#include "interface/GameComponents.h"
 
 namespace app {
 
@@ -41,6 +43,15 @@ void useFolderOfRun(int index) {
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   engine::DataFolder::set(folder);
+}
+
+// The game scene read, with the music its sound player makes, once here: every run's process
+// inherits them instead of reading and making them again.
+void readTheGameSceneOnce() {
+  engine::Log::setMinimumLevel(engine::LogLevel::Error);
+  interface::registerGameComponents();
+  engine::Runtime runtime;
+  engine::Resources::loadTemplate("Scenes/Game");
 }
 
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
@@ -82,6 +93,7 @@ class BotCommand : public SimCommand {
   }
 
   int run() override {
+    readTheGameSceneOnce();
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
         runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_); },
