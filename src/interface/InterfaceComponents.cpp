@@ -40,6 +40,7 @@
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
 #include "interface/decisions/DecisionScreens.h"
+#include "interface/visuals/VisualComponents.h"
 
 namespace interface {
 
@@ -112,6 +113,7 @@ void registerInterfaceComponents() {
   registerLoadingComponents(registry);
   registerHomeComponents(registry);
   registerEndOfRunScreens(registry);
+  registerVisualComponents();
 }
 
 }  // namespace interface

@@ -56,6 +56,8 @@ class GameContext {
   virtual bool IsAwardLevel() { return false; }
   virtual std::string CurrentEnvironment() { return "Base"; }
   virtual int NumBoss() { return 0; }
+  // The current level lets the sky's clouds drift.
+  virtual bool CloudsEnabled() { return true; }
   // The current level's own ground, none when it uses the environment's.
   virtual std::shared_ptr<const engine::Template> SpecificGround() { return nullptr; }
   // Lets the level alter a freshly generated board.

@@ -102,6 +102,7 @@ const ReferenceField kReferenceFields[] = {
     {"CanRunAway", "runAwaySound", RefKind::Sound},
     {"Guard", "sound", RefKind::Sound},
     {"Guard", "icon", RefKind::Sprite},
+    {"ImageVariations", "images[]", RefKind::Sprite},
 };
 
 struct Pack {

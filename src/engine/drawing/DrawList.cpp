@@ -67,6 +67,8 @@ std::uint64_t DrawList::hash() const {
     h.add(item.center.y);
     h.add(item.size.x);
     h.add(item.size.y);
+    h.add(item.end.x);
+    h.add(item.end.y);
     h.add(item.rotation);
     h.add(item.color.r);
     h.add(item.color.g);

@@ -13,6 +13,7 @@ enum class DrawKind {
   Sprite,  // a sprite of the sprite table, fitted into the box
   Text,    // one line of text, centred on `center`, `size.y` high
   Quad,    // a plain filled box
+  Line,    // a straight stroke from `center` to `end`, `size.y` thick
 };
 
 // World items are in world units and go through the camera; Screen items are in window pixels
@@ -28,6 +29,7 @@ struct DrawItem {
   std::uint64_t serial = 0;  // the renderer's creation number: ties draw older first
   Vec2 center;
   Vec2 size{1, 1};
+  Vec2 end;  // Line: where the stroke ends
   float rotation = 0;  // degrees, counter-clockwise
   Color color;
   std::string sprite;  // Sprite: the sprite id

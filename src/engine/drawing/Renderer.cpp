@@ -1,5 +1,7 @@
 #include "engine/drawing/Renderer.h"
 
+#include <cmath>
+
 #include "engine/drawing/Animator.h"
 #include "engine/drawing/SortingLayers.h"
 
@@ -22,11 +24,22 @@ DrawItem Renderer::makeItem(DrawKind kind) const {
   return item;
 }
 
+namespace {
+
+// How much a turn about the vertical axis of the object and its ancestors narrows it.
+float TurnAboutY(const Object& self) {
+  float degrees = 0;
+  for (const Object* o = &self; o; o = o->parent()) degrees += o->localRotationY;
+  return degrees == 0 ? 1.0f : std::cos(degrees * 3.14159265f / 180.0f);
+}
+
+}  // namespace
+
 Placement Renderer::placement() const {
   const Object& self = *object();
   Vec3 position = self.worldPosition();
   Vec3 scale = self.worldScale();
-  Placement p{{position.x, position.y}, {scale.x, scale.y}, self.worldRotation()};
+  Placement p{{position.x, position.y}, {scale.x * TurnAboutY(self), scale.y}, self.worldRotation()};
   for (const Object* o = &self; o; o = o->parent()) {
     const Animator* animator = o->getComponent<Animator>();
     if (!animator || !animator->enabled() || animator->pose().isIdentity()) continue;

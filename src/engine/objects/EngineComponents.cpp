@@ -4,6 +4,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/LineRenderer.h"
 #include "engine/objects/ComponentRegistry.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/SpriteRenderer.h"
@@ -18,6 +19,7 @@ void registerEngineComponents() {
   registry.add<TextRenderer>("TextRenderer");
   registry.add<Animator>("Animator");
   registry.add<ParticleSystem>("ParticleSystem");
+  registry.add<LineRenderer>("LineRenderer");
   registry.add<Camera>("Camera");
   registry.add<BoxCollider2D>("BoxCollider2D");
   registry.add<AudioSource>("AudioSource");

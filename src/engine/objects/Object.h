@@ -46,6 +46,8 @@ class Object : public Trackable {
   // --- transform: position, rotation about z in degrees, scale; world values derived
   Vec3 localPosition;
   float localRotation = 0;
+  // A turn about the vertical axis, in degrees: a flat picture seen edge-on narrows.
+  float localRotationY = 0;
   Vec3 localScale{1, 1, 1};
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 position);

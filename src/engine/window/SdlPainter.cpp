@@ -82,6 +82,7 @@ void SdlPainter::draw(const DrawList& list, const CameraView& view) {
       case DrawKind::Sprite: drawSprite(item, view); break;
       case DrawKind::Text: drawText(item, view); break;
       case DrawKind::Quad: drawQuad(item, view); break;
+      case DrawKind::Line: drawLine(item, view); break;
     }
   }
   evictUnusedTexts();
@@ -166,6 +167,27 @@ void SdlPainter::drawQuad(const DrawItem& item, const CameraView& view) {
   SDL_SetRenderDrawColor(renderer_, toByte(item.color.r), toByte(item.color.g), toByte(item.color.b), toByte(item.color.a));
   SDL_FRect rect{box.x, box.y, box.w, box.h};
   SDL_RenderFillRectF(renderer_, &rect);
+}
+
+// Two triangles along the stroke, so it keeps its thickness at any angle.
+void SdlPainter::drawLine(const DrawItem& item, const CameraView& view) {
+  Vec2 from = item.center, to = item.end;
+  float thickness = item.size.y;
+  if (item.space == DrawSpace::World) {
+    from = view.worldToScreen(from);
+    to = view.worldToScreen(to);
+    thickness *= view.pixelsPerUnit();
+  }
+  const Vec2 along = to - from;
+  const float length = along.length();
+  if (length <= 0 || thickness <= 0 || item.color.a <= 0) return;
+  const Vec2 side{-along.y / length * thickness / 2, along.x / length * thickness / 2};
+  const SDL_Color c{toByte(item.color.r), toByte(item.color.g), toByte(item.color.b), toByte(item.color.a)};
+  auto vertex = [&c](Vec2 p) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; };
+  const SDL_Vertex corners[4] = {vertex(from + side), vertex(from - side), vertex(to - side), vertex(to + side)};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, corners, 4, indices, 6);
 }
 
 void SdlPainter::drawPlaceholder(const Box& box, float alpha) {

@@ -50,6 +50,7 @@ class SdlPainter {
   void drawSprite(const DrawItem& item, const CameraView& view);
   void drawText(const DrawItem& item, const CameraView& view);
   void drawQuad(const DrawItem& item, const CameraView& view);
+  void drawLine(const DrawItem& item, const CameraView& view);
   void drawPlaceholder(const Box& box, float alpha);
   static bool clipToBox(Vec2 clip, const Box& box, bool flipX, bool flipY, SDL_FRect& dest, SDL_Rect& source);
   const Cached* glyph(const std::string& utf8);

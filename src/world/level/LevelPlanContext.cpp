@@ -1,6 +1,7 @@
 #include "world/level/LevelPlanContext.h"
 
 #include "engine/objects/Resources.h"
+#include "world/level/Level.h"
 #include "world/level/LevelHelper.h"
 #include "world/level/LevelManager.h"
 #include "world/registry/PrefabsManager.h"
@@ -14,6 +15,12 @@ bool LevelPlanContext::IsAwardLevel() { return LevelHelper::IsAwardLevel(); }
 std::string LevelPlanContext::CurrentEnvironment() {
   const LevelManager* manager = LevelManager::instance();
   return manager ? manager->CurrentEnvironment() : std::string();
+}
+
+bool LevelPlanContext::CloudsEnabled() {
+  const LevelManager* manager = LevelManager::instance();
+  const Level* level = manager ? manager->CurrentLevel() : nullptr;
+  return !level || level->EnableClouds();
 }
 
 int LevelPlanContext::NumBoss() {

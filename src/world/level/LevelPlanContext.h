@@ -13,6 +13,7 @@ class LevelPlanContext : public GameContext {
   bool IsAwardLevel() override;
   std::string CurrentEnvironment() override;
   int NumBoss() override;
+  bool CloudsEnabled() override;
   std::shared_ptr<const engine::Template> SpecificGround() override;
   void AlterateGrid(Level* level, GridWorld& grid) override;
 

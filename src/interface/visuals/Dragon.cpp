@@ -1,0 +1,11 @@
+#include "interface/visuals/Dragon.h"
+
+#include "effects/relays/CameraShakeOneShot.h"
+
+namespace interface {
+
+void Dragon::CameraShakeEvent() {
+  if (auto* shake = effects::CameraShakeOneShot::OnMainCamera()) shake->Shake();
+}
+
+}  // namespace interface
