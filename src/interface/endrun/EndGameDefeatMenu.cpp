@@ -35,7 +35,7 @@ void EndGameDefeatMenu::ShowKiller(const world::EntitySimpleStruct& killer) {
   if (figure && killer.entityId != "Storm") {
     show(questionMark, false);
     figure->object()->localScale = kKillerScale;
-    if (engine::Object* place = killerSpritePosition.get()) figure->object()->setWorldPosition(place->worldPosition());
+    if (engine::Object* place = killerSpritePosition.get()) PlaceFigure(*figure->object(), *place);
     figure->object()->setActive(true);
     return;
   }

@@ -4,8 +4,11 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "engine/drawing/Camera.h"
 #include "engine/objects/Resources.h"
 #include "engine/time/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "interface/LootElement.h"
 #include "interface/WidgetRefs.h"
@@ -77,7 +80,7 @@ void EndGameSummary::FillRun(const world::EntitySimpleStruct* killer) {
   controller->SetIsHeroTurn(false);
   if (world::GridWorld* grid = controller->MainGrid()) StripBoard(*grid, hero, killer ? killer->entity.get() : nullptr);
   if (engine::Object* place = heroSpritePosition.get()) {
-    hero->object()->setWorldPosition(place->worldPosition());
+    PlaceFigure(*hero->object(), *place);
     hero->object()->setActive(true);
   }
   for (loot::Loot* loot : loot::LootHelper::Loots(hero)) {
@@ -94,6 +97,19 @@ void EndGameSummary::FillRun(const world::EntitySimpleStruct* killer) {
   const auto& ids = levels->BossIds();
   for (int i = 0; i < beaten && i < static_cast<int>(ids.size()); ++i)
     AddToRow<BossFrame>(bosses, bossFrame, {1, 1, 1}, [&](BossFrame& frame) { frame.SetBoss(ids[i]); });
+}
+
+void EndGameSummary::PlaceFigure(engine::Object& figure, const engine::Object& place) {
+  const engine::ui::Canvas* canvas = engine::ui::Canvas::of(place);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!canvas || !camera) {
+    figure.setWorldPosition(place.worldPosition());
+    return;
+  }
+  const engine::Vec2 pixel = canvas->toPixels(engine::ui::RectTransform::rectOf(place).center());
+  engine::Vec3 world = camera->screenToWorld(pixel);
+  world.z = figure.worldPosition().z;
+  figure.setWorldPosition(world);
 }
 
 void EndGameSummary::SetDiamondsText(const std::string& text) { SetText(diamondsText, WithDiamondGlyph(text)); }

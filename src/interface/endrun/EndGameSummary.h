@@ -38,6 +38,8 @@ struct EndGameSummary {
   static int DrawBonus(int least, int most);
   // " [diamond_logo]" becomes the diamond glyph.
   static std::string WithDiamondGlyph(std::string text);
+  // Moves a board figure onto the middle of an interface placeholder, as the camera sees it.
+  static void PlaceFigure(engine::Object& figure, const engine::Object& place);
 };
 
 }  // namespace interface

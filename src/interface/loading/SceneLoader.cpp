@@ -1,13 +1,20 @@
 #include "interface/loading/SceneLoader.h"
 
+#include "engine/ui/Button.h"
 #include "interface/loading/SceneLoaderHelper.h"
 
 namespace interface {
 
-void SceneLoader::LoadScene(const std::string& sceneName) {
+void SceneLoader::awake() {
+  if (sceneName.empty()) return;
+  if (auto* button = object()->getComponent<engine::ui::Button>())
+    button->AddListener([this] { LoadScene(sceneName); });
+}
+
+void SceneLoader::LoadScene(const std::string& name) {
   if (isLoading) return;
   isLoading = true;
-  SceneLoaderHelper::LoadAndActivate(*this, sceneName);
+  SceneLoaderHelper::LoadAndActivate(*this, name);
 }
 
 }  // namespace interface

@@ -1,7 +1,10 @@
 // The defeat and victory screens of the pack's game scene, filled from a run.
 #include <gtest/gtest.h>
 
+#include "engine/drawing/Camera.h"
 #include "engine/platform/RecordingAdsService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -123,6 +126,41 @@ TEST_F(EndGameScreens, TheVictoryAddsTheAwardChestAndClearsEveryoneButTheHero) {
   EXPECT_GE(screen->videoWatchedValue, 10);
   EXPECT_LE(screen->videoWatchedValue, 25);
   EXPECT_EQ(screen->videoWatchedValue % 5, 0);
+}
+
+// The figures stand in their boxes of the screen as the camera shows them, not over its texts.
+TEST_F(EndGameScreens, TheHeroAndTheKillerStandInTheirBoxes) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  world::InGameEntity* killerFigure = FirstOnBoard(&world::Square::Character);
+  ASSERT_NE(killerFigure, nullptr);
+  EndGameDefeatMenu::Show(world::EntitySimpleStruct(killerFigure, {}));
+  driver.step();
+  EndGameDefeatMenu* screen = EndGameDefeatMenu::instance;
+  ASSERT_NE(screen, nullptr);
+  auto pixelsOf = [](const engine::Object& object) {
+    engine::ui::UiRect rect = engine::ui::RectTransform::rectOf(object);
+    const engine::ui::Canvas* canvas = engine::ui::Canvas::of(object);
+    return std::pair{canvas->toPixels(rect.min), canvas->toPixels(rect.max)};
+  };
+  for (auto [figure, place] : {std::pair{hero, screen->heroSpritePosition.get()},
+                               std::pair{killerFigure, screen->killerSpritePosition.get()}}) {
+    ASSERT_NE(place, nullptr);
+    const auto [corner, otherCorner] = pixelsOf(*place);
+    const engine::Vec2 at = engine::Camera::main()->worldToScreen(figure->object()->worldPosition());
+    EXPECT_NEAR(at.x, (corner.x + otherCorner.x) / 2, 1) << figure->Id();
+    EXPECT_NEAR(at.y, (corner.y + otherCorner.y) / 2, 1) << figure->Id();
+  }
+}
+
+// The screens leave for the home screen by their home button.
+TEST_F(EndGameScreens, TheHomeButtonGoesBackHome) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EndGameVictoryMenu::Show();
+  driver.step();
+  ASSERT_TRUE(EndGameVictoryMenu::IsOpen());
+  ASSERT_TRUE(harness.tap("Game/MenuManager/EndGameVictoryMenu/Menu/Home"));
+  for (int frame = 0; frame < 10 && runtime.sceneName() != "Home"; ++frame) runtime.step(1.0 / 60);
+  EXPECT_EQ(runtime.sceneName(), "Home");
 }
 
 // One attempt per screen; a finished video's bonus comes once, even after the screen went.
