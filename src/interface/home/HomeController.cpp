@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/objects/Resources.h"
 #include "engine/platform/AdsService.h"
 #include "engine/time/LocalClock.h"
 #include "engine/ui/Button.h"
@@ -154,6 +155,11 @@ void HomeController::Play(const std::string& seeds, const std::string& bossIds) 
 
 void HomeController::OpenPage(const std::string& sceneId) {
   if (isLoading) return;
+  // A page this pack lacks would hold the loading panel up for good: stay home instead.
+  if (!engine::Resources::loadTemplate("Scenes/" + sceneId)) {
+    engine::Log::error("The " + sceneId + " page is not in the content pack; the home screen stays");
+    return;
+  }
   isLoading = true;
   if (auto* sound = services::SoundManager::instance) sound->PlayGameSound("Click");
   ShowPanel(loadingPagePanel, sceneId);

@@ -265,6 +265,17 @@ TEST_F(HomeScreenTest, SeedsThatAreNotTwoNumbersOpenNothing) {
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "seeds"));
 }
 
+// A page the pack lacks leaves the home screen usable: no panel, and play still starts a run.
+TEST_F(HomeScreenTest, APageThePackLacksKeepsTheHomeScreen) {
+  HomeController* home = makeHome(nullptr);
+  engine::LogCapture log;
+  home->Boxes();
+  EXPECT_FALSE(home->isLoading);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Boxes"));
+  home->Play("12,-3");
+  EXPECT_TRUE(home->loadingGamePanel.get()->activeSelf());
+}
+
 TEST_F(HomeScreenTest, TheIntroShowsOnlyAtTheFirstHomeVisitOfALaunch) {
   for (bool expectIntro : {true, false}) {
     engine::Object* o = engine::Object::create("Home");
