@@ -148,6 +148,8 @@ TEST_F(RandomDamageTest, AnAreaBlowStrikesEveryCharacterAroundItsBearer) {
             (std::vector<int>{10, 6, 8, 10}));
   EXPECT_EQ(aura->EffectDescription(), "After a move, hits around for 2.");
   EXPECT_EQ(aura->RunicUpgradeDescription(), "After a move, hits around for <color=#00e327>3</color>.");
+  aura->listenEvents = {"SpellEffect"};  // a spell's area blow has no trigger phrase, but its range
+  EXPECT_EQ(aura->EffectDescription(), "hits around for 2.");
 }
 
 TEST_F(RandomDamageTest, ALineSpellStrikesOnlyForItsOwnInstanceAndPaysOnce) {

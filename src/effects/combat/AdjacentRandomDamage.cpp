@@ -47,8 +47,9 @@ bool AdjacentRandomDamage::RunicUpgrade() {
 }
 
 std::string AdjacentRandomDamage::Describe(const std::string& range) const {
-  if (!Listens("AfterMoveFinish")) return services::Lang::Str("adjacent_random_damage_effect");
-  return EffectText::Describe(services::Lang::Str("after_a_move"), "adjacent_random_damage_effect", {range});
+  // The range is filled in either way: a spell's sentence would otherwise show its raw "%1".
+  const std::string phrase = Listens("AfterMoveFinish") ? services::Lang::Str("after_a_move") : "";
+  return EffectText::Describe(phrase, "adjacent_random_damage_effect", {range});
 }
 
 std::string AdjacentRandomDamage::EffectDescription() { return Describe(EffectText::Range(attackMin, attackMax)); }
