@@ -32,6 +32,10 @@ Vec2 Canvas::toPixels(Vec2 canvasPoint) const {
   return {canvasPoint.x * k, static_cast<float>(Camera::screenHeight()) - canvasPoint.y * k};
 }
 
+Vec3 Canvas::toWorld(Vec2 canvasPoint, const Camera& camera) const {
+  return camera.screenToWorld(toPixels(canvasPoint));
+}
+
 Vec2 Canvas::toCanvas(Vec2 pixel) const {
   const float k = scaleFactor();
   return {pixel.x / k, (static_cast<float>(Camera::screenHeight()) - pixel.y) / k};

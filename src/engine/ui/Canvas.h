@@ -30,6 +30,8 @@ class Canvas : public Component {
   // Canvas units to window pixels (origin at the top left, y going down), and back.
   Vec2 toPixels(Vec2 canvasPoint) const;
   Vec2 toCanvas(Vec2 pixel) const;
+  // Canvas units to the world point that `camera` shows there (at depth 0).
+  Vec3 toWorld(Vec2 canvasPoint, const Camera& camera) const;
 
   // The nearest canvas of an object or its ancestors.
   static Canvas* of(const Object& object);

@@ -29,8 +29,8 @@ void NoClickZone::fit() {
   auto* collider = object()->getComponent<BoxCollider2D>();
   if (!canvas || !camera || !collider) return;
   const UiRect rect = RectTransform::rectOf(*object());
-  const Vec3 low = camera->screenToWorld(canvas->toPixels(rect.min));
-  const Vec3 high = camera->screenToWorld(canvas->toPixels(rect.max));
+  const Vec3 low = canvas->toWorld(rect.min, *camera);
+  const Vec3 high = canvas->toWorld(rect.max, *camera);
   object()->setWorldPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, depth});
   const Vec3 scale = object()->worldScale();
   collider->offset = {0, 0};

@@ -106,8 +106,7 @@ void EndGameSummary::PlaceFigure(engine::Object& figure, const engine::Object& p
     figure.setWorldPosition(place.worldPosition());
     return;
   }
-  const engine::Vec2 pixel = canvas->toPixels(engine::ui::RectTransform::rectOf(place).center());
-  engine::Vec3 world = camera->screenToWorld(pixel);
+  engine::Vec3 world = canvas->toWorld(engine::ui::RectTransform::rectOf(place).center(), *camera);
   world.z = figure.worldPosition().z;
   figure.setWorldPosition(world);
 }
