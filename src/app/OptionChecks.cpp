@@ -72,6 +72,15 @@ CLI::Validator contentBox() {
       "", "content box");
 }
 
+CLI::Validator plainSceneName() {
+  return CLI::Validator(
+      [](std::string& name) -> std::string {
+        if (isPlainName(name) && engine::ContentFolder::find("Scenes/" + name + ".json")) return {};
+        return "\"" + name + "\" is no scene of the content pack";
+      },
+      "", "scene");
+}
+
 CLI::Validator characterId() {
   return CLI::Validator(
       [](std::string& id) -> std::string {

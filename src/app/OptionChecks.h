@@ -12,6 +12,9 @@ CLI::Validator wholeNumber(std::int64_t least, std::int64_t most);
 // A box of the content pack ("Forest"): a plain name whose folder holds templates.
 CLI::Validator contentBox();
 
+// A scene of the content pack ("Boxes"): a plain name with its template in Scenes/.
+CLI::Validator plainSceneName();
+
 // A character template of the content pack by id ("forest_Goblin").
 CLI::Validator characterId();
 

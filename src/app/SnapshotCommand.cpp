@@ -29,11 +29,14 @@ class SnapshotCommand : public SimCommand {
         ->check(contentBox())->option_text("BOX,... (default the free boxes)");
     command.add_option("--open", screen_, "a screen opened by its type name before the frame")->option_text("SCREEN");
     command.add_flag("--home", home_, "the home screen instead of a run");
+    command.add_option("--scene", scene_, "a scene of the pack instead of a run, such as Boxes")
+        ->check(plainSceneName())->option_text("SCENE");
   }
 
   int run() override {
     engine::Runtime runtime;
-    if (home_) return snapshotHome(runtime);
+    if (home_) return snapshotScene(runtime, "Home");
+    if (!scene_.empty()) return snapshotScene(runtime, scene_);
     BotPlayer bot(1, turns_);
     bot.setRunSeeds(seeds_[0], seeds_[1]);
     bot.setOwnedBoxes(boxes_);
@@ -56,13 +59,13 @@ class SnapshotCommand : public SimCommand {
  private:
   static constexpr int kMostTurns = 1000000;
   // Long enough for the boss shelf's reveal to end.
-  static constexpr double kHomeSeconds = 1.5;
+  static constexpr double kSceneSeconds = 1.5;
 
-  int snapshotHome(engine::Runtime& runtime) const {
-    interface::launchGame(runtime, false, "Home");
-    engine::FrameDriver(runtime).runFor(kHomeSeconds);
-    if (runtime.sceneName() != "Home") {
-      std::cerr << "upward-sim snapshot: the home screen never started; no frame written\n";
+  int snapshotScene(engine::Runtime& runtime, const std::string& scene) const {
+    interface::launchGame(runtime, false, scene);
+    engine::FrameDriver(runtime).runFor(kSceneSeconds);
+    if (runtime.sceneName() != scene) {
+      std::cerr << "upward-sim snapshot: the scene " << scene << " never started; no frame written\n";
       return 1;
     }
     if (!screen_.empty() && !openScreen(runtime)) {
@@ -70,7 +73,7 @@ class SnapshotCommand : public SimCommand {
       return 1;
     }
     if (!write(runtime)) return 1;
-    std::cout << "snapshot of the home screen: " << out_ << "\n";
+    std::cout << "snapshot of the scene " << scene << ": " << out_ << "\n";
     return 0;
   }
   bool write(engine::Runtime& runtime) const {
@@ -92,6 +95,7 @@ class SnapshotCommand : public SimCommand {
   int turns_ = 0;
   std::string screen_;
   bool home_ = false;
+  std::string scene_;
   std::vector<std::string> boxes_;
 };
 

@@ -15,6 +15,7 @@
 #include "interface/SimplePopupMenu.h"
 #include "interface/SpecialActionManager.h"
 #include "interface/SpeechBubble.h"
+#include "interface/boxes/BoxComponents.h"
 #include "interface/home/BossManager.h"
 #include "interface/home/BossShelf.h"
 #include "interface/home/CreditsMenu.h"
@@ -112,6 +113,7 @@ void registerInterfaceComponents() {
   registerDecisionScreens();
   registerLoadingComponents(registry);
   registerHomeComponents(registry);
+  registerBoxComponents();
   registerEndOfRunScreens(registry);
   registerVisualComponents();
 }

@@ -81,6 +81,8 @@ bool MenuManager::MenuOpen() const {
   return std::any_of(menuStack.begin(), menuStack.end(), [](const auto& entry) { return entry.get() != nullptr; });
 }
 
+bool MenuManager::TookBackKey() const { return MenuOpen() || lastCloseFrame_ == engine::Time::frameCount(); }
+
 void MenuManager::DropDestroyedMenus() {
   std::erase_if(menuStack, [](const auto& entry) { return entry.get() == nullptr; });
 }

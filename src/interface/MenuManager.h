@@ -36,6 +36,8 @@ class MenuManager : public engine::Component {
   bool IsOpen(const Menu<void>& menu) const;
   // Whether any screen is open.
   bool MenuOpen() const;
+  // Whether this frame's back key belongs to a screen: one is open, or it closed one.
+  bool TookBackKey() const;
   // The open screens, bottom first.
   std::vector<Menu<void>*> stack() const;
 

@@ -103,6 +103,15 @@ const ReferenceField kReferenceFields[] = {
     {"Guard", "sound", RefKind::Sound},
     {"Guard", "icon", RefKind::Sprite},
     {"ImageVariations", "images[]", RefKind::Sprite},
+    {"BoxPrice", "boxImage", RefKind::Sprite},
+    {"MenuManager", "BoxMenu", RefKind::TemplatePath},
+    {"MenuManager", "YouCanBuyBoxPopupMenu", RefKind::TemplatePath},
+    {"BoxMenu", "boxIconContentPrefab", RefKind::TemplatePath},
+    {"BoxMenu", "heroesAvailable", RefKind::TemplatePath},
+    {"BoxMenu", "closeSound", RefKind::Sound},
+    {"BoxMenu", "buySound", RefKind::Sound},
+    {"YouCanBuyBoxPopupMenu", "closeSound", RefKind::Sound},
+    {"BoxesController", "music", RefKind::Sound},
 };
 
 struct Pack {

@@ -30,9 +30,9 @@ bool BoxesSaveHelper::IsUnlock(const std::string& productId) {
   return unlocked && *unlocked;
 }
 
-void BoxesSaveHelper::Unlock(const std::string& productId) {
+bool BoxesSaveHelper::Unlock(const std::string& productId) {
   products().content().set(productId, true);
-  products().save();
+  return products().save();
 }
 
 // Box ids become content paths: a stored one that is not a plain name is refused (a damaged

@@ -12,7 +12,8 @@ class BoxesSaveHelper {
   // A free box answers at once, without reading the file.
   static bool IsUnlock(const std::string& productId);
   static bool IsOnTheHouse(const std::string& productId);
-  static void Unlock(const std::string& productId);
+  // False when the file could not be written (the box stays unlocked in memory).
+  static bool Unlock(const std::string& productId);
   // The free boxes, then every unlocked box in the order it was first stored.
   static std::vector<std::string> BoxesUnlocked();
 };

@@ -46,13 +46,18 @@ class CachedSave {
     return content_;
   }
 
-  // Writes the content whole; call it after changing content().
-  void save() {
-    if (!writable_ || !engine::DataFolder::usable()) return;  // the folder's trouble was said
+  // Writes the content whole; call it after changing content(). False when the change stays
+  // in memory only although the file should hold it (a failed write, a file not to be written
+  // over); a data folder that cannot be used at all keeps the whole session in memory.
+  bool save() {
+    if (!engine::DataFolder::usable()) return true;  // the folder's trouble was said
+    if (!writable_) return false;
     try {
       write_(content_, loadedFrom_);
+      return true;
     } catch (const std::exception& error) {
       savepolicy::reportWriteFailure(loadedFrom_, error.what());
+      return false;
     }
   }
 

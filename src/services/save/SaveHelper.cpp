@@ -18,23 +18,24 @@ CachedSave<SaveData>& data() {
   return save;
 }
 
-void setDiamonds(std::int64_t balance) {
+bool setDiamonds(std::int64_t balance) {
   auto capped = std::clamp<std::int64_t>(balance, 0, world::Constants::DIAMONDS_MAX);
   data().content().diamonds = static_cast<std::int32_t>(capped);
-  data().save();
+  const bool saved = data().save();
   SaveHelper::OnDiamondsChange.raise();
+  return saved;
 }
 
 }  // namespace
 
 std::int32_t SaveHelper::Diamonds() { return data().content().diamonds; }
 
-void SaveHelper::AddDiamonds(std::int32_t diamonds) {
-  setDiamonds(std::int64_t{Diamonds()} + diamonds);
+bool SaveHelper::AddDiamonds(std::int32_t diamonds) {
+  return setDiamonds(std::int64_t{Diamonds()} + diamonds);
 }
 
-void SaveHelper::PayDiamonds(std::int32_t diamonds) {
-  setDiamonds(std::int64_t{Diamonds()} - diamonds);
+bool SaveHelper::PayDiamonds(std::int32_t diamonds) {
+  return setDiamonds(std::int64_t{Diamonds()} - diamonds);
 }
 
 std::string SaveHelper::CurrentHeroId() {

@@ -13,9 +13,10 @@ class SaveHelper {
   static inline engine::Signal<> OnDiamondsChange;
 
   static std::int32_t Diamonds();
-  // The balance stays within 0 and the cap whatever the amount.
-  static void AddDiamonds(std::int32_t diamonds);
-  static void PayDiamonds(std::int32_t diamonds);
+  // The balance stays within 0 and the cap whatever the amount. False when the new balance
+  // could not be written (it is kept in memory).
+  static bool AddDiamonds(std::int32_t diamonds);
+  static bool PayDiamonds(std::int32_t diamonds);
 
   // The stored hero, or the first hero when the record holds none.
   static std::string CurrentHeroId();

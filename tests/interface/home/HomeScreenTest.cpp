@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -268,12 +269,29 @@ TEST_F(HomeScreenTest, SeedsThatAreNotTwoNumbersOpenNothing) {
 // A page the pack lacks leaves the home screen usable: no panel, and play still starts a run.
 TEST_F(HomeScreenTest, APageThePackLacksKeepsTheHomeScreen) {
   HomeController* home = makeHome(nullptr);
+  const std::filesystem::path emptyPack = data.path() / "pack";
+  std::filesystem::create_directories(emptyPack);
+  engine::ContentFolder::set(emptyPack);
+  engine::Resources::clearCache();
   engine::LogCapture log;
   home->Boxes();
+  engine::ContentFolder::set({});
   EXPECT_FALSE(home->isLoading);
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Boxes"));
   home->Play("12,-3");
   EXPECT_TRUE(home->loadingGamePanel.get()->activeSelf());
+}
+
+TEST_F(HomeScreenTest, TheBoxesButtonOpensTheBoxCollection) {
+  HomeController* home = makeHome(nullptr);
+  engine::Object* panel = engine::Object::create("LoadingPagePanel", home->object());
+  panel->setActive(false);
+  panel->addComponent<interface::LoadingGamePanel>();
+  home->loadingPagePanel.object = panel;
+  home->Boxes();
+  EXPECT_TRUE(home->isLoading);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->getComponent<interface::LoadingGamePanel>()->loadSceneId, "Boxes");
 }
 
 TEST_F(HomeScreenTest, TheIntroShowsOnlyAtTheFirstHomeVisitOfALaunch) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace interface {
+
+// The box collection's components and screens.
+void registerBoxComponents();
+
+}  // namespace interface
