@@ -113,4 +113,13 @@ TEST_F(BoxCheckerTest, ThePopupClosesByItsButtonOrTheBackKey) {
   EXPECT_FALSE(menus->MenuOpen());
 }
 
+// The home screen holds the checker, over the prices of the boxes for sale.
+TEST_F(BoxCheckerTest, TheHomeScreenOffersTheVillageOnceTheDiamondsPayForIt) {
+  services::SaveHelper::AddDiamonds(150);
+  runtime.requestScene("Home");
+  harness.step(3);
+  ASSERT_TRUE(YouCanBuyBoxPopupMenu::IsOpen());
+  EXPECT_TRUE(PreferencesHelper::BuyBoxPopupWasSeen("Village"));
+}
+
 }  // namespace
