@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingGamesService.h"
 #include "engine/time/FrameDriver.h"
 #include "interface/boxes/BoxesScene.h"
 #include "services/save/BoxesSaveHelper.h"
@@ -95,6 +97,27 @@ TEST_F(BoxBuyingTest, APaymentThatCannotBeSavedUnlocksNothing) {
   services::forgetLoadedSaves();
   EXPECT_EQ(SaveHelper::Diamonds(), 200);
   EXPECT_FALSE(BoxesSaveHelper::IsUnlock("Village"));
+}
+
+TEST_F(BoxBuyingTest, APurchaseRevealsTheTilesAchievementsAndIsReported) {
+  engine::RecordingGamesService games;
+  games.signedIn = true;
+  engine::RecordingAnalytics analytics;
+  ASSERT_EQ(Buy("Village", 150), 1);
+  auto said = [&games](const std::string& part) {
+    return std::count_if(games.calls.begin(), games.calls.end(),
+                         [&part](const std::string& call) { return call.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(said("upward.super_tirsa, 0"), 1);
+  EXPECT_EQ(said("upward.he_is_not_mad_anymore, 0"), 1);
+  EXPECT_EQ(said("upward.the_beginning_of_a_collection, 100"), 1);
+  int buys = 0;
+  for (const auto& event : analytics.events)
+    if (event.kind == "custom" && event.name == "BuyBox") {
+      ++buys;
+      EXPECT_EQ(event.data.at("boxProductId"), engine::AnalyticsValue(std::string("Village")));
+    }
+  EXPECT_EQ(buys, 1);
 }
 
 // The run start reads the boxes owned: the village's stages join the run's environments.
