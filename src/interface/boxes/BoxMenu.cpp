@@ -73,8 +73,11 @@ void BoxMenu::Show(Box& box, const std::string& picture) {
   instance->Fill(box, picture);
 }
 
+// Filling the screen again (another box, or the same one) starts from an empty screen that
+// no closing still under way takes away.
 void BoxMenu::Fill(Box& box, const std::string& picture) {
   currentBox = &box;
+  if (closing_) stopRoutine(closeRoutine_);
   closing_ = false;
   if (auto* image = componentOf<engine::ui::Image>(boxImage)) image->sprite = picture;
   setText(boxTitle, box.Title());
@@ -114,7 +117,14 @@ void BoxMenu::ShowCondition(const Box& box) {
   setText(boxOwnedText, services::Lang::Str("unlockable_condition_for_" + engine::lowerCaseAscii(box.BoxProductId()) + "_box"));
 }
 
+void BoxMenu::ClearIcons() {
+  for (const engine::ObjectRef* parent : {&heroesParent, &bossParent, &charactersParent, &lootsParent})
+    if (engine::Object* under = parent->get())
+      for (engine::Object* icon : under->children()) icon->destroy();
+}
+
 void BoxMenu::FillContent(const Box& box) {
+  ClearIcons();
   const bool unlocked = box.IsUnlocked();
   const std::vector<std::string> heroes = heroIds(heroesAvailable);
   int heroCount = 0, bossCount = 0, characterCount = 0, lootCount = 0;
@@ -209,7 +219,7 @@ void BoxMenu::CloseMenu() {
   closing_ = true;
   PlayScreenSound(closeSound);
   Fire("Close");
-  startRoutine(CloseAfterAnimation());
+  closeRoutine_ = startRoutine(CloseAfterAnimation());
 }
 
 engine::Routine BoxMenu::CloseAfterAnimation() {

@@ -82,6 +82,7 @@ class BoxMenu : public Menu<BoxMenu> {
   void ShowLockState(const Box& box);
   void ShowCondition(const Box& box);
   void FillContent(const Box& box);
+  void ClearIcons();
   void AddIcon(const engine::ObjectRef& parent, const std::string& sprite, bool revealed);
   void ShowSection(const engine::ObjectRef& title, const engine::ObjectRef& parent, const std::string& key, int count);
   // Pays, then unlocks the box and its sub-boxes; false (nothing changed) when either fails.
@@ -90,6 +91,7 @@ class BoxMenu : public Menu<BoxMenu> {
   engine::Routine CloseAfterAnimation();
 
   bool closing_ = false;
+  engine::RoutineHandle closeRoutine_;
 };
 
 }  // namespace interface

@@ -57,6 +57,18 @@ TEST_F(BoxScreenTest, TheBasicWeaponIsNeverShown) {
   EXPECT_EQ(TextOf("Content/LootsTitle"), "\n" + std::to_string(loots.size() - 1) + " loots");
 }
 
+// Shown again while open, even in the middle of its closing, the screen holds one box's content.
+TEST_F(BoxScreenTest, ShowingTheScreenAgainReplacesItsContent) {
+  Load();
+  OpenBox("Forest");
+  interface::BoxMenu::instance->CloseMenu();
+  interface::BoxMenu::Show(*Tile("Money"), "box_Money");
+  harness.step(static_cast<int>(interface::BoxMenu::kCloseSeconds * 60) + 2);
+  ASSERT_TRUE(interface::BoxMenu::IsOpen());
+  EXPECT_EQ(Icons("BossIcons").size(), 0u);
+  EXPECT_EQ(Icons("LootsIcons").size(), engine::Resources::loadTemplates("Money/Loots").size());
+}
+
 TEST_F(BoxScreenTest, ABoxOfLootOnlyShowsTheLootSectionAlone) {
   Load();
   OpenBox("Money");

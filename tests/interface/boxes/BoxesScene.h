@@ -61,7 +61,8 @@ class BoxesScene : public ::testing::Test {
   std::vector<engine::ui::Image*> Icons(const std::string& section) {
     std::vector<engine::ui::Image*> icons;
     if (engine::Object* parent = Node("Content/" + section))
-      for (engine::Object* icon : parent->children()) icons.push_back(icon->getComponent<engine::ui::Image>());
+      for (engine::Object* icon : parent->children())
+        if (!icon->destroyRequested()) icons.push_back(icon->getComponent<engine::ui::Image>());
     return icons;
   }
   int SoundsPlayed(const std::string& clip) const {
