@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "interface/SimplePopupMenu.h"
+#include "interface/home/HomeController.h"
 #include "interface/boxes/BoxesScene.h"
 
 namespace {
@@ -8,16 +9,29 @@ using interface::BoxMenu;
 
 class BoxesBackKeyTest : public boxestest::BoxesScene {
  protected:
-  // Whether the home scene came within that many frames.
-  bool WentHome(int frames = 120) {
-    for (int i = 0; i < frames && runtime.sceneName() != "Home"; ++i) harness.step();
-    return runtime.sceneName() == "Home";
+  // Whether the scene came within that many frames.
+  bool Reached(const std::string& scene, int frames) {
+    for (int i = 0; i < frames && runtime.sceneName() != scene; ++i) harness.step();
+    return runtime.sceneName() == scene;
   }
+  bool WentHome(int frames = 120) { return Reached("Home", frames); }
   void StepSeconds(double seconds) { harness.step(static_cast<int>(seconds * 60) + 1); }
 };
 
 TEST_F(BoxesBackKeyTest, WithNoScreenOpenTheBackKeyGoesHome) {
   Load();
+  harness.pressBack();
+  EXPECT_TRUE(WentHome());
+}
+
+// The home screen's button leads here, behind its loading panel, and the back key leads back.
+TEST_F(BoxesBackKeyTest, TheHomeScreensBoxesButtonOpensTheCollection) {
+  runtime.requestScene("Home");
+  harness.step(2);
+  ASSERT_NE(interface::HomeController::instance, nullptr);
+  ASSERT_TRUE(harness.tap("Home/HomeCanvas/Boxes"));
+  ASSERT_TRUE(Reached("Boxes", 600));
+  harness.step(2);
   harness.pressBack();
   EXPECT_TRUE(WentHome());
 }
