@@ -41,6 +41,7 @@
 #include "interface/TextInGameManager.h"
 #include "interface/ThinkBubble.h"
 #include "interface/decisions/DecisionScreens.h"
+#include "interface/heroes/HeroesComponents.h"
 #include "interface/visuals/VisualComponents.h"
 
 namespace interface {
@@ -116,6 +117,7 @@ void registerInterfaceComponents() {
   registerBoxComponents();
   registerEndOfRunScreens(registry);
   registerVisualComponents();
+  registerHeroesComponents();
 }
 
 }  // namespace interface
