@@ -57,12 +57,13 @@ void readTheGameSceneOnce() {
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
 // tally on a first line, then its report.
 std::string playOneRun(std::uint64_t seed, int index, int maxTurns, const std::string& player,
-                       const std::vector<std::string>& boxes) {
+                       const std::vector<std::string>& boxes, const std::string& hero) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   useFolderOfRun(index);
   BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
   bot.setStyle(kPlayers.at(player)());
   bot.setOwnedBoxes(boxes);
+  bot.setHero(hero);
   auto [env, level] = botRunSeeds(seed, index);
   bot.setRunSeeds(env, level);
   BotRunResult result;
@@ -90,13 +91,15 @@ class BotCommand : public SimCommand {
         ->check(CLI::IsMember(kPlayers))->type_name("random|sensible")->capture_default_str();
     command.add_option("--boxes", boxes_, "content boxes the runs own beside the free ones")->delimiter(',')
         ->check(contentBox())->option_text("BOX,... (default the free boxes)");
+    command.add_option("--hero", hero_, "the current hero the runs start with from home (his box must be owned)")
+        ->check(characterId())->option_text("ID (default the saved one)");
   }
 
   int run() override {
     readTheGameSceneOnce();
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
-        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_); },
+        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_, hero_); },
         [this](int index, const ChildEnd& end) { count(index, end); });
     std::cout << totals_.line() << "\n";
     std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
@@ -132,6 +135,7 @@ class BotCommand : public SimCommand {
   int jobs_ = 1;
   std::string player_ = "random";
   std::vector<std::string> boxes_;
+  std::string hero_;
   RunTally totals_;
   int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
 #include "services/save/BoxesSaveHelper.h"
+#include "services/save/SaveHelper.h"
 #include "turn/GameController.h"
 #include "turn/InterfaceHooks.h"
 #include "turn/characters/Character.h"
@@ -222,6 +223,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   world::GameData::levelSeed = levelSeed_;
   for (const auto& box : ownedBoxes_)
     if (!services::BoxesSaveHelper::IsOnTheHouse(box)) services::BoxesSaveHelper::Unlock(box);
+  if (!heroId_.empty()) services::SaveHelper::SetCurrentHeroId(heroId_);
   // The advertising service, as the home screen starts it, for the revive offer's video.
   engine::AdsService::current().initialize("bot", true);
   interface::launchGame(runtime, false, "Home");

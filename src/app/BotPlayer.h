@@ -54,6 +54,9 @@ class BotPlayer {
   // Content boxes the run's saves hold as bought, beside the free ones.
   void setOwnedBoxes(std::vector<std::string> boxes) { ownedBoxes_ = std::move(boxes); }
 
+  // The hero the saves hold as current before home starts; empty keeps the saved one.
+  void setHero(std::string heroId) { heroId_ = std::move(heroId); }
+
   // Frames where only time passes are counted without stepping them (the default); the run
   // is the same either way.
   void setSkipIdleFrames(bool skip) { skipIdleFrames_ = skip; }
@@ -74,6 +77,7 @@ class BotPlayer {
   int levelSeed_ = -1;
   bool skipIdleFrames_ = true;
   std::vector<std::string> ownedBoxes_;
+  std::string heroId_;
   std::unique_ptr<BotStyle> style_;
 };
 

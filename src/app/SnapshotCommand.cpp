@@ -12,6 +12,8 @@
 #include "engine/objects/Runtime.h"
 #include "interface/GameLaunch.h"
 #include "interface/MenuManager.h"
+#include "services/save/BoxesSaveHelper.h"
+#include "services/save/SaveHelper.h"
 
 namespace app {
 
@@ -31,6 +33,8 @@ class SnapshotCommand : public SimCommand {
     command.add_flag("--home", home_, "the home screen instead of a run");
     command.add_option("--scene", scene_, "a scene of the pack instead of a run, such as Boxes")
         ->check(plainSceneName())->option_text("SCENE");
+    command.add_option("--hero", hero_, "the current hero (his box must be owned)")
+        ->check(characterId())->option_text("ID (default the saved one)");
   }
 
   int run() override {
@@ -40,6 +44,7 @@ class SnapshotCommand : public SimCommand {
     BotPlayer bot(1, turns_);
     bot.setRunSeeds(seeds_[0], seeds_[1]);
     bot.setOwnedBoxes(boxes_);
+    bot.setHero(hero_);
     BotRunResult result = bot.play(runtime);
     if (!result.started) {
       std::cerr << "upward-sim snapshot: the game never started (" << result.ending << "); no frame written\n";
@@ -62,6 +67,9 @@ class SnapshotCommand : public SimCommand {
   static constexpr double kSceneSeconds = 1.5;
 
   int snapshotScene(engine::Runtime& runtime, const std::string& scene) const {
+    for (const auto& box : boxes_)
+      if (!services::BoxesSaveHelper::IsOnTheHouse(box)) services::BoxesSaveHelper::Unlock(box);
+    if (!hero_.empty()) services::SaveHelper::SetCurrentHeroId(hero_);
     interface::launchGame(runtime, false, scene);
     engine::FrameDriver(runtime).runFor(kSceneSeconds);
     if (runtime.sceneName() != scene) {
@@ -96,6 +104,7 @@ class SnapshotCommand : public SimCommand {
   std::string screen_;
   bool home_ = false;
   std::string scene_;
+  std::string hero_;
   std::vector<std::string> boxes_;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/time/Random.h"
 #include "engine/objects/Runtime.h"
 #include "support/TempDataFolder.h"
+#include "services/save/CachedSave.h"
 #include "interface/GameUIManager.h"
 #include "engine/objects/Resources.h"
 #include "loot/Loot.h"
@@ -53,6 +54,23 @@ TEST(BotPlayer, ARunReplaysExactlyFromItsSeeds) {
   EXPECT_GE(first.stages, 1);
   EXPECT_EQ(std::tie(first.stages, first.turns, first.kills, first.loots, first.ending),
             std::tie(second.stages, second.turns, second.kills, second.loots, second.ending));
+}
+
+TEST(BotPlayer, ARunStartsFromHomeWithTheHeroItIsGiven) {
+  testsupport::TempDataFolder folder;
+  services::forgetLoadedSaves();
+  std::string played;
+  engine::ScopedConnection<> created(turn::GameController::OnCreateHero,
+                                     [&] { played = turn::GameController::instance()->Hero()->Id(); });
+  engine::Runtime runtime;
+  app::BotPlayer bot(5, 2);
+  bot.setRunSeeds(11, 12);
+  bot.setOwnedBoxes({"Mine"});
+  bot.setHero("mine_Dwarf");
+  auto result = bot.play(runtime);
+  EXPECT_TRUE(result.started) << result.ending;
+  EXPECT_EQ(played, "mine_Dwarf");
+  services::forgetLoadedSaves();  // the next tests play the first hero again
 }
 
 // Does something to the board as the hero's first turn begins, before the bot touches it.

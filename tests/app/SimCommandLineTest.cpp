@@ -61,9 +61,9 @@ TEST(SimCommandLine, AWrongOptionIsOneClearLineAndAFailure) {
 
 TEST(SimCommandLine, EveryCommandDescribesItsOptions) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--player", "--data-dir"}},
+      {"bot", {"--runs", "--seed", "--max-turns", "--jobs", "--player", "--hero", "--data-dir"}},
       {"catalogue", {"--seeds", "--stages", "--boss-deaths", "--hero", "--boxes", "--bosses", "--data-dir"}},
-      {"snapshot", {"--out", "--seeds", "--turns", "--open", "--data-dir"}},
+      {"snapshot", {"--out", "--seeds", "--turns", "--open", "--scene", "--hero", "--data-dir"}},
   };
   for (const auto& [command, options] : cases) {
     auto outcome = runSim({command, "--help"});
@@ -200,6 +200,20 @@ TEST(SimCommandLine, ASnapshotCanShowAScreenOpenedByItsTypeName) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("No screen is called NoSuchMenu"), std::string::npos) << refused.err;
   EXPECT_FALSE(std::filesystem::exists(unknown));
+}
+
+TEST(SimCommandLine, ASnapshotCanShowASceneOfThePackInsteadOfARun) {
+  testsupport::TempDataFolder folder;
+  auto file = (folder.path() / "heroes.png").string();
+  auto shown = runSim({"snapshot", "--out", file, "--scene", "Heroes", "--boxes", "Village", "--hero",
+                       "village_FireMage", "--open", "HeroMenu", "--data-dir", folder.path().string()});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("scene Heroes"), std::string::npos) << shown.out;
+  EXPECT_TRUE(std::filesystem::exists(file));
+
+  auto refused = runSim({"snapshot", "--out", file, "--scene", "../Heroes", "--data-dir", folder.path().string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("no scene of the content pack"), std::string::npos) << refused.err;
 }
 
 TEST(SimCommandLine, ASnapshotOfAGameThatNeverStartedIsAFailureWithItsReason) {
