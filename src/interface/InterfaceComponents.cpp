@@ -19,6 +19,7 @@
 #include "interface/home/BossManager.h"
 #include "interface/home/BossShelf.h"
 #include "interface/home/CreditsMenu.h"
+#include "interface/home/CurrentHero.h"
 #include "interface/home/HomeController.h"
 #include "interface/home/OptionsMenu.h"
 #include "interface/home/QuestDiamondsPopupMenu.h"
@@ -72,6 +73,7 @@ void registerHomeComponents(engine::ComponentRegistry& registry) {
   registry.add<HomeController>("HomeController");
   registry.add<BossManager>("BossManager");
   registry.add<BossShelf>("BossShelf");
+  registry.add<CurrentHero>("CurrentHero");
   registerScreen<OptionsMenu>(registry);
   registerScreen<CreditsMenu>(registry);
   registerScreen<RateMenu>(registry);

@@ -339,6 +339,8 @@ TEST(HeroCollectionRunTest, PlayOnHomeStartsARunWithTheHeroChosenInTheCollection
   ASSERT_TRUE(driver.runUntil([] { return interface::HomeController::instance != nullptr; }, 10, "home"));
   driver.runFor(0.5);
   interface::HomeController& home = *interface::HomeController::instance;
+  auto* picture = home.object()->findChild("Hero")->getComponent<engine::ui::Image>();
+  EXPECT_EQ(picture->sprite, kFireMage) << "home shows the current hero";
   home.playSeeds = "5,7";
   ASSERT_TRUE(home.playButton.get()->getComponent<engine::ui::Button>()->click());
   ASSERT_TRUE(driver.runUntil(
