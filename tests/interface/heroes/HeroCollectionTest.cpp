@@ -330,8 +330,9 @@ TEST(HeroCollectionRunTest, PlayOnHomeStartsARunWithTheHeroChosenInTheCollection
   for (HeroFigure* shown : CollectionController::instance->Figures())
     if (shown->HeroId() == kFireMage) mage = shown;
   ASSERT_NE(mage, nullptr);
-  mage->Clicked();
-  ASSERT_TRUE(HeroMenu::IsOpen());
+  engine::Input::tap({270, 420});  // the middle figure, as a finger touches it
+  ASSERT_TRUE(driver.runUntil([] { return HeroMenu::IsOpen(); }, 1, "the hero screen"));
+  EXPECT_EQ(HeroMenu::instance->figure.get(), mage);
   HeroMenu::instance->chooseButton.get()->getComponent<engine::ui::Button>()->click();
   ASSERT_TRUE(driver.runUntil([] { return !HeroMenu::IsOpen(); }, 2, "the hero screen's closing"));
   driver.step();
