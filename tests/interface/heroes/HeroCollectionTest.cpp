@@ -312,8 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
                                            BackCase{"the hero screen", OpenScreen::HeroScreen, false},
                                            BackCase{"the notice", OpenScreen::Notice, false}));
 
-// As a player: with the village bought, the fire mage chosen in the pack's collection, back
-// home and play: the run's hero is the fire mage.
+// As a player: with the village bought, from home to the pack's collection, the fire mage
+// chosen, back home and play: the run's hero is the fire mage.
 TEST(HeroCollectionRunTest, PlayOnHomeStartsARunWithTheHeroChosenInTheCollection) {
   testsupport::TempDataFolder data;
   services::forgetLoadedSaves();
@@ -324,8 +324,11 @@ TEST(HeroCollectionRunTest, PlayOnHomeStartsARunWithTheHeroChosenInTheCollection
   services::BoxesSaveHelper::Unlock("Village");
   engine::Runtime runtime;
   engine::FrameDriver driver(runtime);
-  interface::launchGame(runtime, false, "Heroes");
-  ASSERT_TRUE(driver.runUntil([] { return CollectionController::instance != nullptr; }, 5, "the collection"));
+  interface::launchGame(runtime, false, "Home");
+  ASSERT_TRUE(driver.runUntil([] { return interface::HomeController::instance != nullptr; }, 5, "home"));
+  driver.runFor(0.5);
+  ASSERT_TRUE(interface::HomeController::instance->heroesButton.get()->getComponent<engine::ui::Button>()->click());
+  ASSERT_TRUE(driver.runUntil([] { return CollectionController::instance != nullptr; }, 10, "the collection"));
   HeroFigure* mage = nullptr;
   for (HeroFigure* shown : CollectionController::instance->Figures())
     if (shown->HeroId() == kFireMage) mage = shown;
