@@ -113,6 +113,10 @@ class HeroCollectionTest : public ::testing::Test {
   void stepFor(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) runtime.step(kFrame);
   }
+  static bool loadingHome() {
+    const auto& load = interface::SceneLoaderHelper::async;
+    return load && load->sceneName() == "Home";
+  }
   void pressBack() {
     engine::Input::queueBack();
     runtime.step(kFrame);
@@ -279,7 +283,7 @@ TEST_F(HeroCollectionTest, AClosingAlreadyUnderWayTakesNoFurtherCloseRequest) {
   EXPECT_FALSE(HeroMenu::IsOpen());
   stepFor(0.5);
   EXPECT_FALSE(log.contains(engine::LogLevel::Error, "HeroMenu")) << "a second close reached the screen stack";
-  EXPECT_FALSE(controller->isLoading);
+  EXPECT_FALSE(loadingHome()) << "the back key left the collection";
 }
 
 enum class OpenScreen { None, HeroScreen, Notice };
@@ -299,12 +303,15 @@ TEST_P(BackKeyTest, TheBackKeyClosesTheOpenScreenOnlyAndLeavesWhenNoneIsOpen) {
   if (c.open == OpenScreen::HeroScreen) figure(controller, 0)->Clicked();
   if (c.open == OpenScreen::Notice) figure(controller, 2)->Clicked();
   runtime.step(kFrame);
+  engine::Handle<CollectionController> alive(controller);
   pressBack();
+  ASSERT_TRUE(alive.get()) << c.what << ": home is let in a frame later at the soonest";
   EXPECT_FALSE(interface::MenuManager::instance->MenuOpen()) << c.what;
   EXPECT_EQ(controller->isLoading, c.leaves) << c.what;
   EXPECT_EQ(controller->loadingHomePanel.get()->activeSelf(), c.leaves) << c.what;
+  EXPECT_EQ(loadingHome(), c.leaves) << c.what;
   pressBack();
-  EXPECT_TRUE(controller->isLoading) << c.what << ": the next press leaves";
+  EXPECT_TRUE(loadingHome()) << c.what << ": the next press leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackKeyTest,
