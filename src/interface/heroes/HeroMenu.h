@@ -40,7 +40,6 @@ class HeroMenu : public Menu<HeroMenu> {
   // The close button: its sound and animation, then the screen closes. A close already
   // under way takes no further close.
   void CloseMenu();
-  bool IsClosingAnimated() const { return closing_; }
   // A close under way has the back key's answer already.
   void OnBackPressed() override;
 
