@@ -1,13 +1,8 @@
 #include "interface/boxes/BoxesController.h"
 
-#include "engine/input/Input.h"
-#include "engine/platform/AdsService.h"
 #include "engine/ui/Button.h"
-#include "interface/MenuManager.h"
+#include "interface/CollectionScene.h"
 #include "interface/WidgetRefs.h"
-#include "interface/loading/SceneLoaderHelper.h"
-#include "services/AnalyticsHelper.h"
-#include "services/SoundManager.h"
 #include "services/TutorialManager.h"
 
 namespace interface {
@@ -17,25 +12,14 @@ void BoxesController::awake() {
 }
 
 void BoxesController::start() {
-  services::AnalyticsHelper::ScreenVisit("Boxes");
-  engine::AdsService::current().hideBanner();
-  if (music && services::SoundManager::instance) services::SoundManager::instance->PlayMusic(music.clip, false);
+  EnterCollection("Boxes", music);
   if (auto* tutorials = services::TutorialManager::instance) tutorials->DisplayTutorial(kTutorialId);
 }
 
-// A screen open (or closed by this very press) takes the back key; only a bare scene leaves.
 void BoxesController::update() {
-  if (!engine::Input::backPressed()) return;
-  if (const MenuManager* menus = MenuManager::instance; menus && menus->TookBackKey()) return;
-  Home();
+  if (BackKeyLeavesCollection()) Home();
 }
 
-void BoxesController::Home() {
-  if (isLoading) return;
-  isLoading = true;
-  if (auto* sound = services::SoundManager::instance) sound->PlayGameSound("Back");
-  SceneLoaderHelper::LoadAndActivate(*this, "Home");
-  show(loadingHomePanel, true);
-}
+void BoxesController::Home() { LeaveCollectionForHome(*this, isLoading, loadingHomePanel); }
 
 }  // namespace interface

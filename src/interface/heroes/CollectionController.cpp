@@ -1,16 +1,12 @@
 #include "interface/heroes/CollectionController.h"
 
-#include "engine/input/Input.h"
 #include "engine/objects/Template.h"
-#include "engine/platform/AdsService.h"
 #include "engine/ui/Button.h"
-#include "interface/MenuManager.h"
+#include "interface/CollectionScene.h"
+#include "interface/WidgetRefs.h"
 #include "interface/heroes/HeroFigure.h"
-#include "interface/loading/SceneLoaderHelper.h"
 #include "services/AchievementsHelper.h"
-#include "services/AnalyticsHelper.h"
 #include "services/GamesServiceIds.h"
-#include "services/SoundManager.h"
 #include "services/UnlockableCondition.h"
 #include "services/save/SaveHelper.h"
 
@@ -29,8 +25,7 @@ bool isPlayable(const HeroFigure& figure) {
 
 void CollectionController::awake() {
   instance = this;
-  if (auto* button = backButton.get() ? backButton.get()->getComponent<engine::ui::Button>() : nullptr)
-    button->AddListener([this] { Home(); });
+  if (auto* button = componentOf<engine::ui::Button>(backButton)) button->AddListener([this] { Home(); });
   MarkFigures();
 }
 
@@ -41,7 +36,7 @@ void CollectionController::onDestroy() {
 std::vector<HeroFigure*> CollectionController::Figures() const {
   std::vector<HeroFigure*> figures;
   for (const auto& ref : heroes)
-    if (auto* figure = ref.get() ? ref.get()->getComponent<HeroFigure>() : nullptr) figures.push_back(figure);
+    if (auto* figure = componentOf<HeroFigure>(ref)) figures.push_back(figure);
   return figures;
 }
 
@@ -61,19 +56,10 @@ void CollectionController::onEnable() {
 
 void CollectionController::onDisable() { selection_.reset(); }
 
-void CollectionController::start() {
-  services::AnalyticsHelper::ScreenVisit(kScreenName);
-  engine::AdsService::current().hideBanner();
-  if (music && services::SoundManager::instance) services::SoundManager::instance->PlayMusic(music.clip, false);
-}
+void CollectionController::start() { EnterCollection(kScreenName, music); }
 
 void CollectionController::update() {
-  if (engine::Input::backPressed() && !BackKeyIsForScreens()) Home();
-}
-
-bool CollectionController::BackKeyIsForScreens() {
-  const MenuManager* menus = MenuManager::instance;
-  return menus && menus->TookBackKey();
+  if (BackKeyLeavesCollection()) Home();
 }
 
 void CollectionController::OnHeroSelected(HeroFigure* figure) {
@@ -88,12 +74,6 @@ void CollectionController::OnHeroSelected(HeroFigure* figure) {
   services::SaveHelper::SetCurrentHeroId(heroId);
 }
 
-void CollectionController::Home() {
-  if (isLoading) return;
-  isLoading = true;
-  if (auto* sound = services::SoundManager::instance) sound->PlayGameSound("Back");
-  SceneLoaderHelper::LoadAndActivate(*this, "Home");
-  if (engine::Object* panel = loadingHomePanel.get()) panel->setActive(true);
-}
+void CollectionController::Home() { LeaveCollectionForHome(*this, isLoading, loadingHomePanel); }
 
 }  // namespace interface

@@ -50,8 +50,6 @@ class CollectionController : public engine::Component {
 
  private:
   void MarkFigures();
-  // The back key is the open screen's while one is open, and in the frame one closed.
-  static bool BackKeyIsForScreens();
 
   engine::ScopedConnection<HeroFigure*> selection_;
 };

@@ -5,23 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "interface/SimplePopupMenu.h"
+#include "interface/WidgetRefs.h"
 #include "interface/heroes/HeroMenu.h"
 #include "services/Lang.h"
 
 namespace interface {
-
-namespace {
-
-engine::ui::Image* imageOf(const engine::ObjectRef& ref) {
-  engine::Object* o = ref.get();
-  return o ? o->getComponent<engine::ui::Image>() : nullptr;
-}
-
-void setShown(const engine::ObjectRef& ref, bool shown) {
-  if (engine::Object* o = ref.get()) o->setActive(shown);
-}
-
-}  // namespace
 
 void HeroFigure::awake() {
   if (auto* button = object()->getComponent<engine::ui::Button>()) button->AddListener([this] { Clicked(); });
@@ -38,20 +26,20 @@ std::string HeroFigure::HeroId() const {
 }
 
 std::string HeroFigure::HeroSprite() const {
-  const engine::ui::Image* image = imageOf(heroSprite);
+  const engine::ui::Image* image = componentOf<engine::ui::Image>(heroSprite);
   return image ? image->sprite : "";
 }
 
 void HeroFigure::SetUnlocked(bool unlocked) {
   isUnlocked_ = unlocked;
-  setShown(score, unlocked);
+  show(score, unlocked);
   if (!unlocked)
-    if (engine::ui::Image* image = imageOf(heroSprite)) image->color = kLockedColor;
+    if (engine::ui::Image* image = componentOf<engine::ui::Image>(heroSprite)) image->color = kLockedColor;
 }
 
 void HeroFigure::SetSelected(bool selected) {
   isSelected_ = selected;
-  setShown(isSelectedImage, selected);
+  show(isSelectedImage, selected);
 }
 
 // Playable is told by the flag the scene's start set, not by the picture's colour: a figure

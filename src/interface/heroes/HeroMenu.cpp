@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/ScreenSound.h"
+#include "interface/WidgetRefs.h"
 #include "interface/heroes/HeroFigure.h"
 #include "services/Lang.h"
 #include "services/save/DefeatedBossSaveHelper.h"
@@ -15,12 +16,6 @@
 namespace interface {
 
 namespace {
-
-template <class T>
-T* componentOf(const engine::ObjectRef& ref) {
-  engine::Object* o = ref.get();
-  return o ? o->getComponent<T>() : nullptr;
-}
 
 void setText(const engine::ObjectRef& ref, const std::string& text) {
   if (auto* label = componentOf<engine::ui::Text>(ref)) label->text = text;
