@@ -57,13 +57,14 @@ void readTheGameSceneOnce() {
 // Plays run `index` of the session; runs in the run's own process. Writes its outcome and
 // tally on a first line, then its report.
 std::string playOneRun(std::uint64_t seed, int index, int maxTurns, const std::string& player,
-                       const std::vector<std::string>& boxes, const std::string& hero) {
+                       const std::vector<std::string>& boxes, const std::string& hero, bool everyFrame) {
   engine::Log::setMinimumLevel(engine::LogLevel::Error);
   useFolderOfRun(index);
   BotPlayer bot(seed + static_cast<std::uint64_t>(index), maxTurns);
   bot.setStyle(kPlayers.at(player)());
   bot.setOwnedBoxes(boxes);
   bot.setHero(hero);
+  bot.setClockJumps(!everyFrame);
   auto [env, level] = botRunSeeds(seed, index);
   bot.setRunSeeds(env, level);
   BotRunResult result;
@@ -93,13 +94,15 @@ class BotCommand : public SimCommand {
         ->check(contentBox())->option_text("BOX,... (default the free boxes)");
     command.add_option("--hero", hero_, "the current hero the runs start with from home (his box must be owned)")
         ->check(characterId())->option_text("ID (default the saved one)");
+    command.add_flag("--every-frame", everyFrame_,
+                     "step every frame instead of jumping the clock over frames where only time passes; the output is the same");
   }
 
   int run() override {
     readTheGameSceneOnce();
     // Each run plays in a child process of its own, so a crash is counted, not fatal.
     runInChildren(
-        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_, hero_); },
+        runs_, jobs_, [this](int index) { return playOneRun(seed_, index, maxTurns_, player_, boxes_, hero_, everyFrame_); },
         [this](int index, const ChildEnd& end) { count(index, end); });
     std::cout << totals_.line() << "\n";
     std::cout << runs_ << " runs, " << crashes_ << " crashes, " << hangs_ << " hangs, " << violations_
@@ -136,6 +139,7 @@ class BotCommand : public SimCommand {
   std::string player_ = "random";
   std::vector<std::string> boxes_;
   std::string hero_;
+  bool everyFrame_ = false;
   RunTally totals_;
   int crashes_ = 0, hangs_ = 0, violations_ = 0;
 };

@@ -259,7 +259,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
       });
   style_->beginRun();
 
-  engine::FrameDriver driver(runtime, skipIdleFrames_);
+  engine::FrameDriver driver(runtime, clockJumps_);
   // The run draws from the seed as it would without the home screen's own draws (its tips).
   engine::ScopedConnection<> reseed(interface::LoadingGamePanel::OnGameSceneLoaded,
                                     [this] { engine::Random::seedShared(seed_); });

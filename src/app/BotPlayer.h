@@ -57,9 +57,9 @@ class BotPlayer {
   // The hero the saves hold as current before home starts; empty keeps the saved one.
   void setHero(std::string heroId) { heroId_ = std::move(heroId); }
 
-  // Frames where only time passes are counted without stepping them (the default); the run
-  // is the same either way.
-  void setSkipIdleFrames(bool skip) { skipIdleFrames_ = skip; }
+  // Frames where only time passes and tweens move are jumped over (the default) instead of
+  // stepped; the run is the same either way.
+  void setClockJumps(bool jump) { clockJumps_ = jump; }
 
   // Plays one run in the runtime, which must be fresh, started from the home screen by its
   // play button, until the hero's final death, the turn limit, a hero who can act but whom
@@ -75,7 +75,7 @@ class BotPlayer {
   int maxTurns_;
   int envSeed_ = -1;
   int levelSeed_ = -1;
-  bool skipIdleFrames_ = true;
+  bool clockJumps_ = true;
   std::vector<std::string> ownedBoxes_;
   std::string heroId_;
   std::unique_ptr<BotStyle> style_;

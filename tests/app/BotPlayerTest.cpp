@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <functional>
 #include <set>
 #include <tuple>
 
 #include "app/BotPlayer.h"
 #include "app/RandomTouches.h"
+#include "app/RunReport.h"
 #include "app/RunTally.h"
 #include "app/SensibleTouches.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/drawing/HeadlessRenderer.h"
+#include "engine/platform/Preferences.h"
+#include "engine/time/LocalClock.h"
 #include "engine/time/Random.h"
 #include "engine/objects/Runtime.h"
 #include "support/TempDataFolder.h"
@@ -19,6 +26,7 @@
 #include "interface/GameUIManager.h"
 #include "engine/objects/Resources.h"
 #include "loot/Loot.h"
+#include "services/Lang.h"
 #include "loot/carriers/DefaultLootCarrier.h"
 #include "loot/carriers/ItemCarrier.h"
 #include "turn/GameController.h"
@@ -373,14 +381,16 @@ TEST(SensiblePlayer, AHeroInAPocketPlaysOnUntilTheStormComes) {
   EXPECT_EQ(run.ending, "killed by Storm");
 }
 
-// What a run leaves behind: its result, the frame and the picture of every hero turn, the
-// clock at the end and the engine source's next draw.
+// What a run leaves behind: its report, the frame and the picture of every hero turn, the
+// clock at the end, the engine source's next draw and the saves it wrote.
 struct RunTrace {
   app::BotRunResult result;
+  std::string report;
   std::vector<std::pair<std::int64_t, std::uint64_t>> turns;
   std::int64_t frames = 0;
   double time = 0;
   int nextDraw = 0;
+  std::map<std::string, std::string> saves;
 };
 
 // The picture, without the renderers' creation numbers (they count on from run to run).
@@ -394,33 +404,53 @@ std::uint64_t pictureHash(const engine::Runtime& runtime) {
   return picture.hash();
 }
 
-RunTrace playTraced(bool skipIdleFrames) {
+// Every file of the folder by its path in it, with its contents.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[std::filesystem::relative(entry.path(), folder).string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+RunTrace playTraced(bool clockJumps) {
   testsupport::TempDataFolder folder;  // both runs see the prompts as new
-  engine::Runtime runtime;
-  app::BotPlayer bot(8, 30);
-  bot.setRunSeeds(21, 22);
-  bot.setSkipIdleFrames(skipIdleFrames);
+  engine::Preferences::reload();        // and start as a new launch does
+  services::Lang::Unload();
+  engine::LocalClock::set(engine::LocalClock::kTicksPerMinute * 60 * 24 * 365 * 2026);  // saves keep dates
   RunTrace trace;
-  engine::ScopedConnection<> turnStart(turn::GameController::OnHeroTurnStart, [&] {
-    trace.turns.emplace_back(runtime.clock().frameCount(), pictureHash(runtime));
-  });
-  trace.result = bot.play(runtime);
-  trace.frames = runtime.clock().frameCount();
-  trace.time = runtime.clock().time();
-  trace.nextDraw = engine::Random::shared().range(0, 1 << 30);
+  {
+    engine::Runtime runtime;
+    app::BotPlayer bot(8, 30);
+    bot.setRunSeeds(21, 22);
+    bot.setClockJumps(clockJumps);
+    engine::ScopedConnection<> turnStart(turn::GameController::OnHeroTurnStart, [&] {
+      trace.turns.emplace_back(runtime.clock().frameCount(), pictureHash(runtime));
+    });
+    trace.result = bot.play(runtime);
+    trace.report = app::describeRun(1, trace.result);
+    trace.frames = runtime.clock().frameCount();
+    trace.time = runtime.clock().time();
+    trace.nextDraw = engine::Random::shared().range(0, 1 << 30);
+  }
+  trace.saves = filesIn(folder.path());
+  engine::LocalClock::set(std::nullopt);
   return trace;
 }
 
-TEST(BotPlayer, SkippingIdleFramesPlaysTheSameRunDrawForDraw) {
+TEST(BotPlayer, JumpingTheClockPlaysTheSameRunDrawForDraw) {
   RunTrace stepped = playTraced(false);
-  RunTrace skipped = playTraced(true);
+  RunTrace jumped = playTraced(true);
   ASSERT_GT(stepped.turns.size(), 10u) << stepped.result.ending;
-  EXPECT_EQ(skipped.turns, stepped.turns);
-  EXPECT_EQ(std::tie(skipped.result.stages, skipped.result.turns, skipped.result.ending, skipped.frames,
-                     skipped.nextDraw),
-            std::tie(stepped.result.stages, stepped.result.turns, stepped.result.ending, stepped.frames,
-                     stepped.nextDraw));
-  EXPECT_EQ(skipped.time, stepped.time) << "the clock sums the same steps";
+  EXPECT_EQ(jumped.report, stepped.report);
+  EXPECT_EQ(jumped.turns, stepped.turns);
+  EXPECT_EQ(std::tie(jumped.frames, jumped.nextDraw), std::tie(stepped.frames, stepped.nextDraw));
+  EXPECT_EQ(jumped.time, stepped.time) << "the clock sums the same steps";
+  EXPECT_FALSE(stepped.saves.empty());
+  EXPECT_EQ(jumped.saves, stepped.saves);
 }
 
 TEST(BotPlayer, AFrameOfAPlayedGameIsNotBlank) {

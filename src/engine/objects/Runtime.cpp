@@ -67,10 +67,14 @@ std::vector<Object*> Runtime::roots() const {
   return found;
 }
 
-void Runtime::step(double deltaSeconds) {
+void Runtime::beginFrame(double deltaSeconds) {
   Input::beginFrame();
   clock_.advance(deltaSeconds);
   AdsService::current().advance(clock_.unscaledDeltaTime());
+}
+
+void Runtime::step(double deltaSeconds) {
+  beginFrame(deltaSeconds);
   runStartsAndUpdates();
   routines_.resumeReady(clock_.frameCount(), clock_.time());
   tweens_.advance(clock_.deltaTime());
@@ -78,24 +82,52 @@ void Runtime::step(double deltaSeconds) {
   if (!pendingScene_.empty()) loadPendingScene();
 }
 
-bool Runtime::isIdle() const {
-  if (!Input::isStill() || !unstarted_.empty() || tweens_.count() > 0 || !pendingScene_.empty() ||
-      !pendingObjects_.empty() || !pendingComponents_.empty())
+bool Runtime::isIdle() const { return tweens_.count() == 0 && restingButForTweens(); }
+
+bool Runtime::restingButForTweens() const {
+  if (!Input::isStill() || !unstarted_.empty() || !pendingScene_.empty() || !pendingObjects_.empty() ||
+      !pendingComponents_.empty())
+    return false;
+  // The component that was busy last time is asked first: it most often still is.
+  if (Component* busy = lastBusy_.get(); busy && busy->enabledCalled_ && busy->wantsUpdates_ && !busy->isAtRest())
     return false;
   bool atRest = true;
-  updating_.forEach([&atRest](const Component* c) { atRest = atRest && c->isAtRest(); });
+  updating_.forEach([this, &atRest](Component* c) {
+    if (atRest && !c->isAtRest()) {
+      atRest = false;
+      lastBusy_ = Handle<Component>(c);
+    }
+  });
   return atRest && routines_.onlyTimedWaits();
 }
 
 int Runtime::skipIdleFrames(double deltaSeconds, int most) {
   if (most <= 0 || !isIdle()) return 0;
   int skipped = 0;
-  for (; skipped < most && !waitEndsWithin(deltaSeconds); ++skipped) {
-    Input::beginFrame();
-    clock_.advance(deltaSeconds);
-    AdsService::current().advance(clock_.unscaledDeltaTime());
-  }
+  for (; skipped < most && quietFor(deltaSeconds); ++skipped) beginFrame(deltaSeconds);
   return skipped;
+}
+
+int Runtime::jumpFrames(double deltaSeconds, int most) {
+  int passed = 0;
+  // Without tweens nothing changes from one passed frame to the next but the clock.
+  bool checked = false;
+  for (; passed < most; ++passed) {
+    if (!checked || tweens_.count() > 0) {
+      if (!restingButForTweens()) break;
+      checked = true;
+    }
+    Clock next = clock_;
+    next.advance(deltaSeconds);
+    if (!quietFor(deltaSeconds) || !tweens_.onlyMovesThatGoOn(next.deltaTime())) break;
+    beginFrame(deltaSeconds);
+    tweens_.advance(clock_.deltaTime());
+  }
+  return passed;
+}
+
+bool Runtime::quietFor(double deltaSeconds) const {
+  return !waitEndsWithin(deltaSeconds) && AdsService::current().quietFor(static_cast<float>(deltaSeconds));
 }
 
 bool Runtime::waitEndsWithin(double deltaSeconds) const {

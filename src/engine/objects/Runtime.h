@@ -48,6 +48,12 @@ class Runtime {
   // the clock and the input count them, nothing is called, as stepping them would have left
   // everything as it was. Returns how many were skipped.
   int skipIdleFrames(double deltaSeconds, int most);
+  // Headless, the clock jump: passes up to `most` frames of `deltaSeconds` in which nothing
+  // would happen but time passing, timed waits running down and tweens moving or scaling
+  // objects. The input, the clock, the advertising service and the tweens advance as a stepped
+  // frame advances them; nothing else is called. It stops before a frame in which a wait, a
+  // tween or a video ends, or once something is no longer at rest. Returns the frames passed.
+  int jumpFrames(double deltaSeconds, int most);
   // Some timed wait would end in a frame of `deltaSeconds` from now.
   bool waitEndsWithin(double deltaSeconds) const;
   // The game time at which the first timed wait ends; none without one.
@@ -93,6 +99,12 @@ class Runtime {
   void requestDestroy(Object& object);
   void requestDestroy(Component& component);
   void destroyNow(Object& object);
+  // Nothing can change but by time and tweens (isIdle without the tweens).
+  bool restingButForTweens() const;
+  // A frame of `deltaSeconds` would end no wait and no video.
+  bool quietFor(double deltaSeconds) const;
+  // What any frame does first: the input and the clock move on.
+  void beginFrame(double deltaSeconds);
   void runStartsAndUpdates();
   void collectDue(const ComponentList& list, std::vector<Component*>& due) const;
   void loadPendingScene();
@@ -112,6 +124,8 @@ class Runtime {
   // This frame's calls, taken as the phase begins; a freed component's entry becomes null.
   std::vector<Component*> startsDue_;
   std::vector<Component*> updatesDue_;
+  // The updating component last found not at rest.
+  mutable Handle<Component> lastBusy_;
   InstanceId lastId_ = 0;
   std::uint64_t lastAttachSerial_ = 0;
   std::string pendingScene_;

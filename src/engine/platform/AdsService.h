@@ -22,6 +22,8 @@ class AdsService {
   virtual void hideBanner() = 0;
   // The frame loop's real time passed; a service whose videos play elsewhere ignores it.
   virtual void advance(float) {}
+  // Advancing by that much would answer nothing (no video would end in it).
+  virtual bool quietFor(float) const { return true; }
 
   // The service the game talks to: the local one unless another is installed.
   static AdsService& current();
@@ -46,6 +48,7 @@ class LocalAdsService : public AdsService {
   void hideBanner() override { banner_.clear(); }
 
   void advance(float realSeconds) override;
+  bool quietFor(float realSeconds) const override { return !videoShowing() || secondsLeft_ - realSeconds > 0; }
   // The player closes the video before its end.
   void skip();
 

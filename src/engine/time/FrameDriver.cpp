@@ -7,8 +7,8 @@
 namespace engine {
 
 int FrameDriver::advance(int most) {
-  if (skipIdleFrames_)
-    if (int skipped = runtime_.skipIdleFrames(kStep, most)) return skipped;
+  if (jumpClock_)
+    if (int passed = runtime_.jumpFrames(kStep, most)) return passed;
   runtime_.step(kStep);
   return 1;
 }

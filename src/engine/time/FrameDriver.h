@@ -7,14 +7,13 @@
 namespace engine {
 
 // Steps a runtime at a fixed 1/60 s, without a window: tests, bots and benchmarks. Frames in
-// which nothing would happen but the clock (Runtime::skipIdleFrames) are only counted, unless
-// it is told to step every frame; the outcome is the same either way.
+// which nothing would happen but time passing and tweens moving (Runtime::jumpFrames) are
+// jumped over, unless it is told to step every frame; the outcome is the same either way.
 class FrameDriver {
  public:
   static constexpr double kStep = 1.0 / 60.0;
 
-  explicit FrameDriver(Runtime& runtime, bool skipIdleFrames = true)
-      : runtime_(runtime), skipIdleFrames_(skipIdleFrames) {}
+  explicit FrameDriver(Runtime& runtime, bool jumpClock = true) : runtime_(runtime), jumpClock_(jumpClock) {}
 
   void step(int frames = 1);
   void runFor(double seconds);
@@ -24,11 +23,11 @@ class FrameDriver {
                 const std::string& what = "condition");
 
  private:
-  // Steps or skips; returns how many frames went by (at most `most`, at least one).
+  // Steps or jumps; returns how many frames went by (at most `most`, at least one).
   int advance(int most);
 
   Runtime& runtime_;
-  bool skipIdleFrames_;
+  bool jumpClock_;
 };
 
 }  // namespace engine

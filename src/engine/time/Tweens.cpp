@@ -86,6 +86,14 @@ void Tweens::apply(Object& object, const Tween& tween, Vec3 value) {
   }
 }
 
+bool Tweens::onlyMovesThatGoOn(float deltaTime) const {
+  return std::none_of(tweens_.begin(), tweens_.end(), [deltaTime](const Tween& t) {
+    if (t.cancelled || !t.target) return false;  // dropped quietly
+    const float elapsed = t.elapsed + deltaTime;  // the sum advance() makes
+    return t.property == TweenProperty::Value || t.duration <= 0 || elapsed / t.duration >= 1.0f;
+  });
+}
+
 void Tweens::advance(float deltaTime) {
   // Completions may start new tweens; those begin advancing next frame.
   std::vector<std::function<void()>> completions;

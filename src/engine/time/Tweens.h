@@ -44,6 +44,9 @@ class Tweens {
   void cancelAll(const Object& object);
   void cancel(TweenId id);
   void advance(float deltaTime);
+  // Advancing by `deltaTime` would only move and scale objects: no tween sets a value through a
+  // callback of its own, and none ends (so no completion runs).
+  bool onlyMovesThatGoOn(float deltaTime) const;
   void clear() { tweens_.clear(); }
   std::size_t count() const { return tweens_.size(); }
 

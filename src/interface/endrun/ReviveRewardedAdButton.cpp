@@ -18,6 +18,11 @@ void ReviveRewardedAdButton::update() {
   SetEnabled(button, engine::AdsService::current().isReady(placementId));
 }
 
+bool ReviveRewardedAdButton::isAtRest() const {
+  auto* widget = componentOf<engine::ui::Button>(button);
+  return !widget || widget->interactable == engine::AdsService::current().isReady(placementId);
+}
+
 void ReviveRewardedAdButton::SetEnabled(const engine::ObjectRef& target, bool enabled) {
   if (auto* widget = componentOf<engine::ui::Button>(target)) widget->interactable = enabled;
 }

@@ -19,6 +19,8 @@ class ReviveRewardedAdButton : public engine::Component {
   std::string placementId = "revivead";
 
   void Press();
+  // An update only gives the button the placement's readiness.
+  bool isAtRest() const override;
 
   static void describeFields(engine::Fields<ReviveRewardedAdButton>& f) {
     f.add("reviveMenu", &ReviveRewardedAdButton::reviveMenu)

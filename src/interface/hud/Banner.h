@@ -30,6 +30,8 @@ class Banner : public engine::Component {
   void Display(const std::string& title, const std::string& description);
   bool MessageIsDisplayed() const { return messageIsDisplayed; }
   std::size_t Waiting() const { return messages.size(); }
+  // An update only shows the next message, once none is shown.
+  bool isAtRest() const override { return messages.empty() || messageIsDisplayed; }
 
   static void describeFields(engine::Fields<Banner>& f) {
     f.add("image", &Banner::image).add("titleText", &Banner::titleText).add("descriptionText", &Banner::descriptionText);
