@@ -196,7 +196,7 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   raw->attachSerial_ = runtime_.nextAttachSerial();
   if (!raw->className_) raw->className_ = ComponentRegistry::instance().registeredName(*raw);
   components_.push_back(std::move(component));
-  componentsChanged();
+  componentAdded(*raw);
   if (activeInHierarchy()) enableComponent(*raw);
   return raw;
 }
@@ -206,11 +206,21 @@ void Object::reserveComponents(std::size_t count) { components_.reserve(count); 
 const std::vector<void*>& Object::componentsOfType(const std::type_info& type, TypeTest test) const {
   for (const TypeLookup& lookup : typeLookups_)
     if (lookup.type == &type) return lookup.found;
-  TypeLookup lookup{&type, {}};
+  TypeLookup lookup{&type, test, {}};
   for (const auto& c : components_)
     if (void* t = castTo(type, c.get(), test)) lookup.found.push_back(t);
   typeLookups_.push_back(std::move(lookup));
   return typeLookups_.back().found;
+}
+
+void Object::componentAdded(Component& c) {
+  for (TypeLookup& lookup : typeLookups_)
+    if (void* t = castTo(*lookup.type, &c, lookup.test)) lookup.found.push_back(t);
+}
+
+void Object::componentRemoved(Component& c) {
+  for (TypeLookup& lookup : typeLookups_)
+    if (void* t = castTo(*lookup.type, &c, lookup.test)) std::erase(lookup.found, t);
 }
 
 Component* Object::getComponentByClassName(const std::string& className) const {

@@ -126,19 +126,23 @@ class Object : public Trackable {
     for (void* c : componentsOfType<T>()) found.push_back(static_cast<T*>(c));
     for (Object* child : children_) child->collectInChildren(found, includeInactive);
   }
-  // The components of one type, as the type's own pointers, found once per change of the list:
-  // a type test per component is too slow for lookups made every event.
+  // The components of one type, as the type's own pointers, found once and kept in step with
+  // the list as components come and go: a type test per component is too slow for lookups made
+  // every event, and so is finding them all again after each change.
+  using TypeTest = void* (*)(Component*);
   struct TypeLookup {
     const std::type_info* type;
+    TypeTest test;
     std::vector<void*> found;
   };
-  using TypeTest = void* (*)(Component*);
   template <class T>
   const std::vector<void*>& componentsOfType() const {
     return componentsOfType(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
   }
   const std::vector<void*>& componentsOfType(const std::type_info& type, TypeTest test) const;
-  void componentsChanged() { typeLookups_.clear(); }
+  // Called as a component joins the end of the list, and before one leaves it.
+  void componentAdded(Component& c);
+  void componentRemoved(Component& c);
   void propagateActivation(bool becameActive);
   void enableComponent(Component& c);
   void disableComponent(Component& c);

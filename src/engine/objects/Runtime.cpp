@@ -227,9 +227,9 @@ void Runtime::destroyPending() {
       auto& list = owner->components_;
       for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
+          owner->componentRemoved(*c);
           auto keep = std::move(*it);
           list.erase(it);
-          owner->componentsChanged();
           break;
         }
     }

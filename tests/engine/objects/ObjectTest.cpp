@@ -15,6 +15,11 @@ namespace {
 
 struct Marker : engine::Component {};
 struct SpecialMarker : Marker {};
+// A second base, so a component and its interface sit at different addresses.
+struct Pressable {
+  virtual ~Pressable() = default;
+};
+struct PressableMarker : Marker, Pressable {};
 
 LifecycleRecorder* addRecorder(Object* o, std::vector<std::string>& journal, const std::string& label) {
   auto* r = o->addComponent<LifecycleRecorder>();
@@ -213,6 +218,19 @@ TEST_F(ObjectTest, LookupsByTypeFollowAddsAndRemovals) {
   std::vector<Marker*> reused{plain, plain, plain};
   o->getComponents(reused);
   EXPECT_EQ(reused, std::vector<Marker*>{special});
+}
+
+TEST_F(ObjectTest, LookupsOfAnInterfaceKeepAttachOrderAsComponentsLeaveFromTheMiddle) {
+  Object* o = Object::create("a");
+  std::vector<PressableMarker*> added{o->addComponent<PressableMarker>(), o->addComponent<PressableMarker>()};
+  EXPECT_EQ(o->getComponents<Pressable>().size(), 2u);
+  added.push_back(o->addComponent<PressableMarker>());
+  added[1]->destroy();
+  driver.step();
+  EXPECT_EQ(o->getComponents<Pressable>(),
+            (std::vector<Pressable*>{static_cast<Pressable*>(added[0]), static_cast<Pressable*>(added[2])}));
+  EXPECT_EQ(o->getComponents<Marker>(),
+            (std::vector<Marker*>{static_cast<Marker*>(added[0]), static_cast<Marker*>(added[2])}));
 }
 
 TEST_F(ObjectTest, ComponentLookupsInChildrenAndParents) {
