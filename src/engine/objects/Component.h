@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/objects/BlockPool.h"
 #include "engine/objects/Handle.h"
 #include "engine/time/Routine.h"
 
@@ -17,6 +18,9 @@ class Component : public Trackable {
  public:
   Component() = default;
   ~Component() override;
+  // Made and freed by the hundred with every board: their memory is kept for the next ones.
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) { BlockPool::release(block, size); }
 
   Object* object() const { return object_; }
   // The registered class name ("" for a class the registry does not know).

@@ -82,10 +82,17 @@ void Object::propagateActivation(bool becameActive) {
       runtime_.routines().stopAll(c);
     }
   }
-  auto children = children_;
+  if (children_.empty()) return;
+  // The children as they are now (a hook may add or remove some): kept on one shared stack
+  // instead of a copy per object, as a whole tree changes at once.
+  static thread_local std::vector<Object*> pending;
+  const std::size_t from = pending.size();
+  pending.insert(pending.end(), children_.begin(), children_.end());
+  const std::size_t to = pending.size();
   // An inactive child's subtree was not active and stays so.
-  for (Object* child : children)
-    if (child->active_) child->propagateActivation(becameActive);
+  for (std::size_t i = from; i < to; ++i)
+    if (Object* child = pending[i]; child->active_) child->propagateActivation(becameActive);
+  pending.resize(from);
 }
 
 void Object::enableComponent(Component& c) {
@@ -110,11 +117,17 @@ void Object::disableComponent(Component& c) {
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
-  Vec3 world = worldPosition();
-  Vec3 worldScaleBefore = worldScale();
-  float worldRotationBefore = worldRotation();
+  // The world transform is only worked out when it is kept: a copy of a template reparents
+  // every object it makes.
+  Vec3 world, worldScaleBefore;
+  float worldRotationBefore = 0;
+  if (keepWorldPosition) {
+    world = worldPosition();
+    worldScaleBefore = worldScale();
+    worldRotationBefore = worldRotation();
+  }
   bool wasActive = activeInHierarchy();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) parent_->forgetChild(*this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorldPosition) {
@@ -127,6 +140,12 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
   }
   bool isActive = activeInHierarchy();
   if (wasActive != isActive) propagateActivation(isActive);
+}
+
+void Object::forgetChild(const Object& child) {
+  // The newest child mostly leaves first (a subtree goes back to front).
+  if (!children_.empty() && children_.back() == &child) children_.pop_back();
+  else if (auto at = std::find(children_.begin(), children_.end(), &child); at != children_.end()) children_.erase(at);
 }
 
 Object* Object::findChild(const std::string& childName) const {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/objects/BlockPool.h"
 #include "engine/objects/Handle.h"
 #include "engine/base/Vector.h"
 
@@ -21,6 +22,9 @@ class Object : public Trackable {
  public:
   static Object* create(const std::string& name, Object* parent = nullptr);
   ~Object() override;
+  // Boards come and go by the hundred objects: their memory is kept for the next ones.
+  static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+  static void operator delete(void* block, std::size_t size) { BlockPool::release(block, size); }
 
   InstanceId instanceId() const { return instanceId_; }
   Runtime& runtime() const { return runtime_; }
@@ -144,6 +148,7 @@ class Object : public Trackable {
   void componentAdded(Component& c);
   void componentRemoved(Component& c);
   void propagateActivation(bool becameActive);
+  void forgetChild(const Object& child);
   void enableComponent(Component& c);
   void disableComponent(Component& c);
 

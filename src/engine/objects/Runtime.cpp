@@ -253,8 +253,7 @@ void Runtime::destroyNow(Object& object) {
     if (c->awoken_) c->onDestroy();
   }
   if (object.parent_) {
-    auto& siblings = object.parent_->children_;
-    std::erase(siblings, &object);
+    object.parent_->forgetChild(object);
     object.parent_ = nullptr;
   }
   objects_.remove(object.instanceId());
