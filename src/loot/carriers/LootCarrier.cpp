@@ -1,6 +1,7 @@
 #include "loot/carriers/LootCarrier.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/objects/Object.h"
@@ -33,6 +34,13 @@ int DropWeight(world::RarityLevel rarity) {
     case world::RarityLevel::FABLED: return 5;
     default: return 0;
   }
+}
+
+// The event is `verb` followed by the carrier's loot type ("PickUpWeapon"), compared in place:
+// events come often, and most are none of these.
+bool IsTypedEvent(const std::string& eventId, std::string_view verb, const std::string& type) {
+  return eventId.size() == verb.size() + type.size() && eventId.compare(0, verb.size(), verb) == 0 &&
+         eventId.compare(verb.size(), type.size(), type) == 0;
 }
 
 bool Unavailable(const Loot& loot) { return loot.Rarity() == world::RarityLevel::UNAVAILABLE; }
@@ -76,7 +84,7 @@ bool LootCarrier::OnEvent(const std::string& eventId, world::EventArgs* args) {
   const std::string type = LootType();
   if (eventId == "PreSpawn") {
     GiveStarterLoots();
-  } else if (eventId == "PickUp" + type) {
+  } else if (IsTypedEvent(eventId, "PickUp", type)) {
     TakeNewLoot(args ? args->get<Loot>(0) : nullptr);
   } else if (eventId == "Unequip") {
     CheckLootsNumber();
@@ -86,9 +94,9 @@ bool LootCarrier::OnEvent(const std::string& eventId, world::EventArgs* args) {
     LoseLoot(args ? args->get<Loot>(0) : nullptr);
   } else if (eventId == "CheckLootsNumber") {
     CheckLootsNumber();
-  } else if (eventId == "Replace" + type) {
+  } else if (IsTypedEvent(eventId, "Replace", type)) {
     Replace(args ? args->get<Loot>(0) : nullptr);
-  } else if (eventId == "Throw" + type) {
+  } else if (IsTypedEvent(eventId, "Throw", type)) {
     ThrowLoot(args ? args->get<Loot>(0) : nullptr);
   } else if (eventId == "DropLootAction" && canDropLoot) {
     DropLootAction(args ? args->get<turn::WeightedActionList>(0) : nullptr);
