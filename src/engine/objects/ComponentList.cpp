@@ -43,10 +43,23 @@ void ComponentList::erase(const Component& component) {
     dropTrailingHoles();
     return;
   }
-  const std::size_t at = position(component);
-  if (!holds(at, component) || !entries_[at].component) return;
+  std::size_t at = nearLastLeft(component);
+  if (at == entries_.size()) {
+    at = position(component);
+    if (!holds(at, component) || !entries_[at].component) return;
+  }
   entries_[at].component = nullptr;
+  lastLeft_ = at;
   if (++holes_ * 2 >= entries_.size()) squeeze();
+}
+
+std::size_t ComponentList::nearLastLeft(const Component& component) const {
+  constexpr std::size_t kBefore = 16, kAfter = 4;
+  const std::size_t from = lastLeft_ > kBefore ? lastLeft_ - kBefore : 0;
+  const std::size_t to = std::min(lastLeft_ + kAfter, entries_.size());
+  for (std::size_t at = to; at-- > from;)
+    if (entries_[at].component == &component) return at;
+  return entries_.size();
 }
 
 void ComponentList::dropTrailingHoles() {
@@ -61,6 +74,7 @@ bool ComponentList::contains(const Component& component) const {
 void ComponentList::squeeze() {
   std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
   holes_ = 0;
+  lastLeft_ = entries_.size();
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class ComponentList {
     Component* component;
   };
   std::size_t position(const Component& component) const;
+  // The component's entry near where the last one left, or entries_.size() when not there.
+  std::size_t nearLastLeft(const Component& component) const;
   // The entry at `at` is the component's own (it may be empty).
   bool holds(std::size_t at, const Component& component) const;
   void squeeze();
@@ -41,6 +43,9 @@ class ComponentList {
 
   std::vector<Entry> entries_;
   std::size_t holes_ = 0;
+  // A subtree leaves from its newest object back, each object's components in order: the next
+  // entry to leave is mostly a few places before the last one, found without a search.
+  std::size_t lastLeft_ = 0;
 };
 
 }  // namespace engine
