@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     printHelp();
     return 2;
   }
-  engine::MixerAudioBackend speakers;  // silent, with one warning, where there is no sound device
+  // Started once the first frame shows; silent, with one warning, where there is no sound device.
+  engine::MixerAudioBackend speakers(engine::MixerAudioBackend::Start::Later);
   engine::ScopedAudioBackend sound(speakers);
   engine::Runtime runtime;
   engine::SdlWindow window(runtime);
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   interface::launchGame(runtime, true, "Home");
+  if (window.frame()) speakers.open();
   window.run();
   return 0;
 }

@@ -4,7 +4,16 @@
 
 namespace engine {
 
+const std::vector<float>& DeferredSamples::samples() {
+  std::call_once(made_, [this] {
+    samples_ = make_();
+    make_ = nullptr;
+  });
+  return samples_;
+}
+
 std::vector<float> AudioClip::resampled(float pitch, int outputRate) const {
+  const std::vector<float>& samples = heard();
   std::vector<float> out;
   if (pitch <= 0 || outputRate <= 0 || sampleRate <= 0 || samples.empty()) return out;
   const double step = double(sampleRate) * pitch / outputRate;

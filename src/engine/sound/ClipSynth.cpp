@@ -126,6 +126,22 @@ std::optional<float> ClipSynth::noteFrequency(const std::string& name) {
 }
 
 std::optional<AudioClip> ClipSynth::fromJson(const std::string& id, const nlohmann::json& record) {
+  auto made = recipe(id, record);
+  if (!made) return std::nullopt;
+  return (*made)();
+}
+
+std::optional<AudioClip> ClipSynth::deferredFromJson(const std::string& id, const nlohmann::json& record) {
+  auto made = recipe(id, record);
+  if (!made) return std::nullopt;
+  AudioClip clip;
+  clip.id = id;
+  clip.sampleRate = kSampleRate;
+  clip.deferred = std::make_shared<DeferredSamples>([make = std::move(*made)] { return make().samples; });
+  return clip;
+}
+
+std::optional<ClipSynth::Recipe> ClipSynth::recipe(const std::string& id, const nlohmann::json& record) {
   auto fail = [&](const std::string& why) {
     Log::error("Sound \"" + id + "\": " + why);
     return std::nullopt;
@@ -149,7 +165,7 @@ std::optional<AudioClip> ClipSynth::fromJson(const std::string& id, const nlohma
         params.notes.emplace_back(note, beats);
       }
       if (params.notes.empty()) return fail("a tune needs notes");
-      return music(id, params);
+      return Recipe([id, params] { return music(id, params); });
     }
     ToneParams params;
     params.waveform = *waveform;
@@ -159,7 +175,7 @@ std::optional<AudioClip> ClipSynth::fromJson(const std::string& id, const nlohma
     params.duration = record.value("duration", params.duration);
     params.volume = record.value("volume", params.volume);
     if (params.duration <= 0) return fail("the duration must be above 0");
-    return tone(id, params);
+    return Recipe([id, params] { return tone(id, params); });
   } catch (const std::exception& e) {
     return fail(e.what());
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ class ClipSynth {
   // A clip from its record in the sound table: a tone, or a tune when it has "notes"
   // ("C4:1" items). None, with a logged error naming the id, when the record is wrong.
   static std::optional<AudioClip> fromJson(const std::string& id, const nlohmann::json& record);
+  // The same clip, checked now and synthesised when it is first heard.
+  static std::optional<AudioClip> deferredFromJson(const std::string& id, const nlohmann::json& record);
+
+ private:
+  using Recipe = std::function<AudioClip()>;
+  // What makes the record's clip; none, logged, when the record is wrong.
+  static std::optional<Recipe> recipe(const std::string& id, const nlohmann::json& record);
 };
 
 }  // namespace engine

@@ -18,7 +18,13 @@ MixerAudioBackend::Sound::~Sound() {
   if (chunk) Mix_FreeChunk(chunk);
 }
 
-MixerAudioBackend::MixerAudioBackend() {
+MixerAudioBackend::MixerAudioBackend(Start start) {
+  if (start == Start::Now) open();
+}
+
+void MixerAudioBackend::open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::warning(std::string("No sound: the audio system did not start (") + SDL_GetError() + ")");
     return;
@@ -37,6 +43,12 @@ MixerAudioBackend::MixerAudioBackend() {
   }
   open_ = true;
   ensureChannels();
+  // What was asked before the device started: the looped clips go on, the moments' sounds are gone.
+  for (std::size_t voice = 0; voice < voices_.size(); ++voice) {
+    const Voice& v = voices_[voice];
+    if (v.clip && v.loop)
+      startOn(voiceChannel(static_cast<VoiceId>(voice)), makeSound(*v.clip, v.pitch), v.volume, v.loop);
+  }
 }
 
 MixerAudioBackend::~MixerAudioBackend() {

@@ -11,10 +11,16 @@ namespace engine {
 
 // Plays through SDL2_mixer. Each voice has a channel of its own for its current clip; one-shots
 // share the other channels. Without an audio device it stays silent, having logged one warning.
+// The device may start later than the back end (it takes about as long as opening a window, and
+// a first frame needs no sound): until then nothing sounds, and once it starts a voice's looped
+// clip (the music) plays on.
 class MixerAudioBackend : public AudioBackend {
  public:
-  MixerAudioBackend();
+  enum class Start { Now, Later };
+  explicit MixerAudioBackend(Start start = Start::Now);
   ~MixerAudioBackend() override;
+  // Starts the device; tried once, later calls do nothing.
+  void open();
   MixerAudioBackend(const MixerAudioBackend&) = delete;
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
@@ -49,6 +55,7 @@ class MixerAudioBackend : public AudioBackend {
   int voiceChannel(VoiceId voice) const { return voice; }
 
   bool open_ = false;
+  bool tried_ = false;
   int rate_ = 0;
   int channels_ = 0;
   std::vector<Voice> voices_;

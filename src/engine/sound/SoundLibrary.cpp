@@ -44,7 +44,7 @@ ClipPtr SoundLibrary::clip(const std::string& id) {
   ClipPtr made;
   if (!t.records.contains(id)) {
     Log::error("No sound \"" + id + "\" in sounds.json");
-  } else if (auto clip = ClipSynth::fromJson(id, t.records.at(id))) {
+  } else if (auto clip = ClipSynth::deferredFromJson(id, t.records.at(id))) {
     made = std::make_shared<const AudioClip>(std::move(*clip));
   }
   t.clips[id] = made;  // a broken entry is reported once

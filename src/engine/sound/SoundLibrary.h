@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The game's clips by id, synthesised on first use from their parameters in content/sounds.json
+// The game's clips by id, checked on first use and synthesised when first heard, from their
+// parameters in content/sounds.json
 // ({ "Click": { "waveform": "square", "frequency": 880, ... }, "HomeMusic": { "notes": [...] } }).
 class SoundLibrary {
  public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include "engine/sound/AudioSource.h"
 #include "engine/time/FrameDriver.h"
 #include "engine/base/Log.h"
@@ -87,6 +89,22 @@ TEST(MixerAudioBackendTest, PlaysOnTheDummyDeviceAndIsSilentWithoutADevice) {
   mixer.playOneShot(voice, clipOf("Click"), 1, 1);
   EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
   EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No sound"));
+}
+
+TEST(MixerAudioBackendTest, AStartedLaterDeviceGoesOnWithTheLoopedClipsAskedBefore) {
+  testsupport::ScopedEnvironment env(testsupport::ScopedEnvironment::Values{{"SDL_AUDIODRIVER", "dummy"}});
+  engine::MixerAudioBackend mixer(engine::MixerAudioBackend::Start::Later);
+  EXPECT_FALSE(mixer.isOpen());
+  auto music = mixer.openVoice("music");
+  auto efx = mixer.openVoice("efx");
+  mixer.play(music, clipOf("Song"), 1, 0.5f, true);
+  mixer.play(efx, clipOf("Click"), 1, 1, false);
+  mixer.open();
+  ASSERT_TRUE(mixer.isOpen());
+  EXPECT_TRUE(Mix_Playing(music));
+  EXPECT_FALSE(Mix_Playing(efx));
+  mixer.open();  // once only: the music is not started again
+  EXPECT_TRUE(Mix_Playing(music));
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST(ClipSynthTest, PitchResamplesTheClip) {
   EXPECT_EQ(clip.resampled(0.5f, 100), (std::vector<float>{0, 0.5f, 1, 0.5f}));
 }
 
+// The library's clips are checked when read and made when first heard: the same sound.
+TEST(ClipSynthTest, ADeferredClipIsTheClipMadeAtOnce) {
+  const auto tune = nlohmann::json::parse(R"({"waveform": "square", "tempo": 240, "notes": ["C4:1", "-:0.5", "G4:2"]})");
+  const auto made = ClipSynth::fromJson("tune", tune);
+  const auto deferred = ClipSynth::deferredFromJson("tune", tune);
+  ASSERT_TRUE(made && deferred);
+  EXPECT_TRUE(deferred->samples.empty());
+  EXPECT_EQ(deferred->heard(), made->samples);
+  EXPECT_DOUBLE_EQ(deferred->lengthSeconds(), made->lengthSeconds());
+  EXPECT_EQ(deferred->resampled(1.5f, 44100), made->resampled(1.5f, 44100));
+
+  engine::LogCapture log;
+  EXPECT_FALSE(ClipSynth::deferredFromJson("broken", nlohmann::json::parse(R"({"notes": ["H9"]})")));
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Sound \"broken\""));
+}
+
 TEST(SoundLibraryContentTest, EverySoundOfTheTableIsAClip) {
   engine::SoundLibrary::clearCache();
   engine::LogCapture log;
@@ -122,8 +138,8 @@ TEST(SoundLibraryContentTest, EverySoundOfTheTableIsAClip) {
   for (const auto& id : ids) {
     auto clip = engine::SoundLibrary::clip(id);
     ASSERT_TRUE(clip) << id;
-    EXPECT_FALSE(clip->samples.empty()) << id;
-    EXPECT_LE(peak(clip->samples), 1.0f) << id;
+    EXPECT_FALSE(clip->heard().empty()) << id;
+    EXPECT_LE(peak(clip->heard()), 1.0f) << id;
   }
   EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
   EXPECT_FALSE(engine::SoundLibrary::clip("NoSuchSound"));
