@@ -215,7 +215,6 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   raw->attachSerial_ = runtime_.nextAttachSerial();
   if (!raw->className_) raw->className_ = ComponentRegistry::instance().registeredName(*raw);
   components_.push_back(std::move(component));
-  componentAdded(*raw);
   if (activeInHierarchy()) enableComponent(*raw);
   return raw;
 }
@@ -223,23 +222,23 @@ Component* Object::attach(std::unique_ptr<Component> component) {
 void Object::reserveComponents(std::size_t count) { components_.reserve(count); }
 
 const std::vector<void*>& Object::componentsOfType(const std::type_info& type, TypeTest test) const {
-  for (const TypeLookup& lookup : typeLookups_)
-    if (lookup.type == &type) return lookup.found;
-  TypeLookup lookup{&type, test, {}};
-  for (const auto& c : components_)
-    if (void* t = castTo(type, c.get(), test)) lookup.found.push_back(t);
-  typeLookups_.push_back(std::move(lookup));
-  return typeLookups_.back().found;
+  TypeLookup* lookup = nullptr;
+  for (TypeLookup& l : typeLookups_)
+    if (l.type == &type) lookup = &l;
+  if (!lookup) lookup = &typeLookups_.emplace_back(TypeLookup{&type, test, 0, {}});
+  // Components only join at the end, so the ones not yet tested are the newest.
+  for (; lookup->tested < components_.size(); ++lookup->tested)
+    if (void* t = castTo(type, components_[lookup->tested].get(), test)) lookup->found.push_back(t);
+  return lookup->found;
 }
 
-void Object::componentAdded(Component& c) {
-  for (TypeLookup& lookup : typeLookups_)
-    if (void* t = castTo(*lookup.type, &c, lookup.test)) lookup.found.push_back(t);
-}
-
-void Object::componentRemoved(Component& c) {
-  for (TypeLookup& lookup : typeLookups_)
-    if (void* t = castTo(*lookup.type, &c, lookup.test)) std::erase(lookup.found, t);
+void Object::componentRemoved(std::size_t index) {
+  Component* c = components_[index].get();
+  for (TypeLookup& lookup : typeLookups_) {
+    if (index >= lookup.tested) continue;
+    if (void* t = castTo(*lookup.type, c, lookup.test)) std::erase(lookup.found, t);
+    --lookup.tested;
+  }
 }
 
 Component* Object::getComponentByClassName(const std::string& className) const {

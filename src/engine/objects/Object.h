@@ -130,13 +130,14 @@ class Object : public Trackable {
     for (void* c : componentsOfType<T>()) found.push_back(static_cast<T*>(c));
     for (Object* child : children_) child->collectInChildren(found, includeInactive);
   }
-  // The components of one type, as the type's own pointers, found once and kept in step with
-  // the list as components come and go: a type test per component is too slow for lookups made
-  // every event, and so is finding them all again after each change.
+  // The components of one type, as the type's own pointers: each component is tested once per
+  // type asked for, when that type is next asked for after it joined; a type test per component
+  // is too slow for lookups made every event, and so is testing on every join.
   using TypeTest = void* (*)(Component*);
   struct TypeLookup {
     const std::type_info* type;
     TypeTest test;
+    std::size_t tested;  // how many of the list's first components were tested
     std::vector<void*> found;
   };
   template <class T>
@@ -144,9 +145,8 @@ class Object : public Trackable {
     return componentsOfType(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
   }
   const std::vector<void*>& componentsOfType(const std::type_info& type, TypeTest test) const;
-  // Called as a component joins the end of the list, and before one leaves it.
-  void componentAdded(Component& c);
-  void componentRemoved(Component& c);
+  // Called before the component at `index` leaves the list.
+  void componentRemoved(std::size_t index);
   void propagateActivation(bool becameActive);
   void forgetChild(const Object& child);
   void enableComponent(Component& c);

@@ -227,7 +227,7 @@ void Runtime::destroyPending() {
       auto& list = owner->components_;
       for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
-          owner->componentRemoved(*c);
+          owner->componentRemoved(static_cast<std::size_t>(it - list.begin()));
           auto keep = std::move(*it);
           list.erase(it);
           break;
