@@ -554,6 +554,108 @@ TEST_F(ContentLint, SpawnersSitWhereTheyWorkAndNameCharactersOfThePack) {
   EXPECT_GT(found, 0);
 }
 
+// Registered classes no template can hold: none so far. A class here gives its reason.
+const std::map<std::string, std::string> kNotForTemplates = {};
+
+// Classes whose templates other branches are adding now; the list empties when they land.
+const std::set<std::string> kPlacedByOthersSoon = {
+    // loot of every kind
+    "IncreaseHealthMax", "IncreaseManaMaxValue", "RestoreHealthPoints", "RestoreMana", "RestoreManaPoints",
+    "PoisonousFood", "ThrowableWeapon", "ReflectProjectile", "MultipleRandomDamage", "LoseActionPoints",
+    "RemoveActionPoints", "LootNotEquippable", "SpecialDescription", "PickupSpecialSound",
+    "RandomMultiLootDropper", "SpecialLootSpawner", "SpecificLootCreator", "Disarm", "GainCoins", "LoseAllCoins",
+    "GetLoot", "CreateLoot", "ChangeCharacterWeapon", "TriggerOneEventPerCoin", "PoisonState", "BurnState",
+    "RageState", "RandomEffect", "TriggerEventLimitedEachTurn", "StopTriggerEffectWhenOnlyCharacter",
+    "InteractOnlyIfEnemyAdjacent", "AddDiscoveryPoints", "IncrementHeroAchievement", "UnlockHeroAchievement",
+    "LineSelector", "RandomCharacterSquareSelector",
+    // the hero collection
+    "Description", "Hero", "HeroBestScore", "HeroPortrait", "HeroScore", "HeroSpecialSkills", "ProgressBar",
+    // the box collection
+    "GridLayoutGroup", "ScrollRect"};
+
+// Classes of this branch still waiting for their templates.
+const std::set<std::string> kNotPlacedYet = {
+    "ActivateOrDeactivateGameObject", "ActivateOrDeactivateGameObjectWithConditions", "BoredGoal", "GoToGoal",
+    "DropLootGoal", "BounceWhenSpawned", "Bump", "CleanSurface", "CreateAdjacentElement", "CreateElement",
+    "Dragon", "Enormous", "HideGround", "IgniteAdjacentElements", "IgniteInteraction", "ImageVariations",
+    "RandomSurfaceModifier", "SurfaceModifier", "Surface", "SpecificGroundGenerator", "UnavailableGenerator",
+    "LevelUnlocker", "TurnCounter", "RandomSoundEmitter", "RemoveSoundWhenHeroIsAway",
+    "SoundEmitterWithConditions", "RotateY", "ProfileCharacterFlipper", "FixedSortingOrder", "TriggerAnimator",
+    "Entity", "AutoDestroyParticles", "AutoHideParticles", "AddComponent", "ScreenShotEditor",
+    "GamesServiceConnection", "DontDestroyBeforeGame", "FireEventButton", "RichTextTranslateText"};
+
+// Every "type" a record names, at any depth: components, and records inside their fields
+// (a level's special scripts).
+void collectTypes(const json& node, std::set<std::string>& out) {
+  if (node.is_object()) {
+    if (auto type = node.find("type"); type != node.end() && type->is_string()) out.insert(type->get<std::string>());
+    for (const auto& [key, value] : node.items()) collectTypes(value, out);
+  } else if (node.is_array()) {
+    for (const auto& value : node) collectTypes(value, out);
+  }
+}
+
+// The component classes the pack's templates and scenes name.
+std::set<std::string> classesInUse(const Pack& pack) {
+  std::set<std::string> used;
+  for (const auto& file : pack.templates) collectTypes(json::parse(std::ifstream(pack.root / file), nullptr, false), used);
+  return used;
+}
+
+// A class no template names is behaviour the game never shows. (Each test runs in its own
+// process, so the registry holds the game's classes only, not those of other tests.)
+TEST_F(ContentLint, EveryComponentClassIsUsedByATemplate) {
+  const std::set<std::string> used = classesInUse(pack);
+  std::string unused;
+  for (const auto& name : engine::ComponentRegistry::instance().names()) {
+    if (used.count(name) || kNotForTemplates.count(name) || kPlacedByOthersSoon.count(name) || kNotPlacedYet.count(name))
+      continue;
+    unused += " " + name;
+  }
+  EXPECT_TRUE(unused.empty()) << "registered classes no template uses:" << unused;
+  for (const auto& name : kPlacedByOthersSoon)
+    EXPECT_FALSE(used.count(name)) << name << " has its template now: take it off kPlacedByOthersSoon";
+  for (const auto& name : kNotPlacedYet)
+    EXPECT_FALSE(used.count(name)) << name << " has its template now: take it off kNotPlacedYet";
+}
+
+// Fields whose value is a key of the language files.
+struct LanguageKeyField {
+  const char* className;
+  const char* field;
+};
+const LanguageKeyField kLanguageKeyFields[] = {
+    {"TranslateText", "langID"},  {"RichTextTranslateText", "langID"}, {"Boss", "bossNameId"},
+    {"LockedElement", "lockedMessageId"}, {"Description", "descriptionId"},
+};
+// Effect classes name their description by the same field.
+const char* const kEffectDescriptionField = "effectDescriptionId";
+
+TEST_F(ContentLint, TheContentNamesOnlyExistingLanguageKeys) {
+  auto english = services::LangFile::read("en");
+  ASSERT_TRUE(english);
+  std::set<std::string> keys;
+  for (const auto& entry : *english) keys.insert(entry.key);
+  for (const auto& file : pack.templates) {
+    json root = json::parse(std::ifstream(pack.root / file), nullptr, false);
+    std::vector<const json*> objects;
+    collectObjects(root, objects);
+    for (const json* object : objects) {
+      auto components = object->find("components");
+      if (components == object->end() || !components->is_array()) continue;
+      for (const auto& component : *components) {
+        std::vector<std::string> values;
+        const std::string type = component.value("type", "");
+        for (const auto& ref : kLanguageKeyFields)
+          if (type == ref.className) collectValues(component, ref.field, values);
+        collectValues(component, kEffectDescriptionField, values);
+        for (const auto& key : values)
+          EXPECT_TRUE(key.empty() || keys.count(key)) << slashed(file) << ": " << type << " names no text \"" << key << "\"";
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // Loot templates: one kind each, a title in the language files, and the sprites they name; the

@@ -64,4 +64,13 @@ TEST(LangContent, EveryKeyInEveryLanguageWithTheSamePlaceholders) {
   }
 }
 
+// The game asks for key + "_s" above one and for the key itself otherwise: a plural needs both.
+TEST(LangContent, EveryPluralHasItsSingularInEveryLanguage) {
+  for (const auto& [code, texts] : loadPack())
+    for (const auto& [key, text] : texts) {
+      if (key.size() < 3 || key.compare(key.size() - 2, 2, "_s") != 0) continue;
+      EXPECT_TRUE(texts.count(key.substr(0, key.size() - 2))) << code << ": " << key << " has no singular";
+    }
+}
+
 }  // namespace

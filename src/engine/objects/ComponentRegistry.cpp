@@ -14,6 +14,13 @@ const ComponentRegistry::Entry* ComponentRegistry::find(const std::string& name)
   return it == entries_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ComponentRegistry::names() const {
+  std::vector<std::string> all;
+  all.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) all.push_back(name);
+  return all;
+}
+
 std::unique_ptr<Component> ComponentRegistry::create(const std::string& name) const {
   const Entry* entry = find(name);
   if (!entry) {

@@ -78,6 +78,8 @@ class ComponentRegistry {
 
   const Entry* find(const std::string& name) const;
   bool contains(const std::string& name) const { return find(name) != nullptr; }
+  // Every registered class name, in byte-wise order.
+  std::vector<std::string> names() const;
   // A new component of the class, with its class name set; null (and logged) when unknown.
   std::unique_ptr<Component> create(const std::string& name) const;
   // A new component of the entry's class, with its class name set.
