@@ -25,6 +25,7 @@
 #include "interface/endrun/ReviveRewardedAdButton.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
+#include "loot/RuneData.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "services/save/SaveHelper.h"
 #include "turn/GameController.h"
@@ -219,6 +220,7 @@ BotRunResult BotPlayer::play(engine::Runtime& runtime) {
   BotRunResult result;
   engine::Random::seedShared(seed_);
   world::GameData::Reset();
+  loot::RuneData::Reset();
   world::GameData::envSeed = envSeed_;
   world::GameData::levelSeed = levelSeed_;
   for (const auto& box : ownedBoxes_)

@@ -10,6 +10,11 @@ class RuneData {
   static inline int runicPointsNeeded = 8;
 
   static void AddRunicPoints(int points) { runicPoints += points; }
+  // Back to the counter of a fresh launch (a replayed run must not inherit the runs before it).
+  static void Reset() {
+    runicPoints = 0;
+    runicPointsNeeded = 8;
+  }
   // True when this drop becomes a rune: the need then grows by 10 or 11 and the points restart.
   static bool SpawnRune();
 };

@@ -576,13 +576,11 @@ const std::set<std::string> kPlacedByOthersSoon = {
 // Classes of this branch still waiting for their templates.
 const std::set<std::string> kNotPlacedYet = {
     "ActivateOrDeactivateGameObject", "ActivateOrDeactivateGameObjectWithConditions", "BoredGoal", "GoToGoal",
-    "DropLootGoal", "BounceWhenSpawned", "Bump", "CleanSurface", "CreateAdjacentElement", "CreateElement",
-    "Dragon", "Enormous", "HideGround", "IgniteAdjacentElements", "IgniteInteraction", "ImageVariations",
-    "RandomSurfaceModifier", "SurfaceModifier", "Surface", "SpecificGroundGenerator", "UnavailableGenerator",
-    "LevelUnlocker", "TurnCounter", "RandomSoundEmitter", "RemoveSoundWhenHeroIsAway",
-    "SoundEmitterWithConditions", "RotateY", "ProfileCharacterFlipper", "FixedSortingOrder", "TriggerAnimator",
-    "Entity", "AutoDestroyParticles", "AutoHideParticles", "AddComponent", "ScreenShotEditor",
-    "GamesServiceConnection", "DontDestroyBeforeGame", "FireEventButton", "RichTextTranslateText"};
+    "DropLootGoal", "BounceWhenSpawned", "Bump", "CleanSurface", "CreateAdjacentElement", "CreateElement", "Dragon",
+    "Enormous", "HideGround", "IgniteAdjacentElements", "IgniteInteraction", "RandomSurfaceModifier",
+    "SurfaceModifier", "SpecificGroundGenerator", "UnavailableGenerator", "TurnCounter", "RandomSoundEmitter",
+    "RemoveSoundWhenHeroIsAway", "SoundEmitterWithConditions", "RotateY", "ProfileCharacterFlipper",
+    "FixedSortingOrder", "TriggerAnimator", "Entity", "AddComponent", "DontDestroyBeforeGame"};
 
 // Every "type" a record names, at any depth: components, and records inside their fields
 // (a level's special scripts).
