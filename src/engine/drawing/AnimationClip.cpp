@@ -22,6 +22,13 @@ AnimationPose AnimationClip::sample(float time) const {
   return keys.back().pose;
 }
 
+std::vector<std::string> AnimationClip::eventsBetween(float from, float to) const {
+  std::vector<std::string> events;
+  for (const AnimationKey& key : keys)
+    if (!key.event.empty() && key.time > from && key.time <= to) events.push_back(key.event);
+  return events;
+}
+
 void from_json(const nlohmann::json& j, AnimationClip& clip) {
   clip = {};
   clip.loop = j.value("loop", false);
@@ -33,6 +40,7 @@ void from_json(const nlohmann::json& j, AnimationClip& clip) {
     key.time = k.value("time", 0.0f);
     if (k.contains("offset")) key.pose.offset = k.at("offset").get<Vec2>();
     if (k.contains("scale")) key.pose.scale = k.at("scale").get<Vec2>();
+    key.event = k.value("event", std::string());
     if (!clip.keys.empty() && key.time < clip.keys.back().time)
       throw nlohmann::json::type_error::create(302, "animation keys must be in time order", &j);
     clip.keys.push_back(key);

@@ -89,6 +89,7 @@ void Animator::play(const std::string& clip) {
   playing_ = clip;
   time_ = 0;
   pose_ = it->second.sample(0);
+  tell(it->second.eventsBetween(-1, 0));
 }
 
 void Animator::update() {
@@ -96,15 +97,29 @@ void Animator::update() {
   auto it = clips.find(playing_);
   if (it == clips.end()) return stopClip();
   const AnimationClip& clip = it->second;
+  const float before = time_;
   time_ += Runtime::current().clock().deltaTime();
+  std::vector<std::string> events = clip.eventsBetween(before, time_);
   if (time_ >= clip.duration()) {
     if (!clip.loop || clip.duration() <= 0) {
       stopClip();
+      tell(events);
       return;
     }
     while (time_ >= clip.duration()) time_ -= clip.duration();
+    for (auto& event : clip.eventsBetween(-1, time_)) events.push_back(std::move(event));
   }
   pose_ = clip.sample(time_);
+  tell(events);
+}
+
+void Animator::tell(const std::vector<std::string>& events) {
+  if (events.empty()) return;
+  // By index, the count read anew: a receiver may add components.
+  for (const std::string& event : events)
+    for (std::size_t i = 0; i < object()->components().size(); ++i)
+      if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(object()->components()[i].get()))
+        receiver->onAnimationEvent(event);
 }
 
 void Animator::onDisable() { stopClip(); }

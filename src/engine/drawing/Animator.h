@@ -9,6 +9,13 @@ namespace engine {
 
 enum class AnimatorParameterType { Trigger, Bool, Int };
 
+// A component told the events of the keys its object's animator passes.
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  virtual void onAnimationEvent(const std::string& event) = 0;
+};
+
 void from_json(const nlohmann::json& j, AnimatorParameterType& type);
 
 // Plays data-driven clips, driven by named parameters the template declares:
@@ -52,6 +59,7 @@ class Animator : public Component {
   bool check(const std::string& name, AnimatorParameterType type) const;
   void changeValue(const std::string& name, int value, const std::string& clipName);
   void stopClip();
+  void tell(const std::vector<std::string>& events);
 
   std::map<std::string, int> values_;
   std::string playing_;

@@ -61,6 +61,12 @@ bool AudioSource::isPlaying() const {
   return pitch_ > 0 && now() - startedAt_ < clip->lengthSeconds() / pitch_;
 }
 
+void AudioSource::onEnable() {
+  if (!playOnEnable) return;
+  clip = playOnEnable.clip;
+  play();
+}
+
 void AudioSource::onDisable() { stop(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/sound/AudioBackend.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ComponentRegistry.h"
+#include "engine/sound/SoundLibrary.h"
 
 namespace engine {
 
@@ -14,11 +15,16 @@ class AudioSource : public Component {
  public:
   ClipPtr clip;
   bool loop = false;
+  // A clip of the sound table the source takes and plays whenever it is enabled ("" for none).
+  ClipRef playOnEnable;
   // The name the back end knows this source by ("" is the object's name).
   std::string voiceName;
 
   static void describeFields(Fields<AudioSource>& fields) {
-    fields.add("volume", &AudioSource::volume_).add("pitch", &AudioSource::pitch_).add("loop", &AudioSource::loop);
+    fields.add("volume", &AudioSource::volume_)
+        .add("pitch", &AudioSource::pitch_)
+        .add("loop", &AudioSource::loop)
+        .add("playOnEnable", &AudioSource::playOnEnable);
   }
 
   float volume() const { return volume_; }
@@ -35,6 +41,7 @@ class AudioSource : public Component {
   bool isPlaying() const;
 
  protected:
+  void onEnable() override;
   void onDisable() override;
 
  private:

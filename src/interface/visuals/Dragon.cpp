@@ -8,4 +8,8 @@ void Dragon::CameraShakeEvent() {
   if (auto* shake = effects::CameraShakeOneShot::OnMainCamera()) shake->Shake();
 }
 
+void Dragon::onAnimationEvent(const std::string& event) {
+  if (event == kShakeEvent) CameraShakeEvent();
+}
+
 }  // namespace interface

@@ -400,7 +400,8 @@ void GridWorld::StartBounce(engine::Object& element) {
   engine::tweens().moveLocal(element, rest, 0.8f).ease(engine::Ease::OutBounce).onComplete([heroHandle] {
     if (InGameEntity* h = heroHandle.get()) h->SetIsAnimated(false);
   });
-  startRoutine(BounceGuard(engine::Handle<engine::Object>(&element), heroHandle));
+  // On the hero, not on this board: a board left behind at a stage change goes with its bounces.
+  if (hero) hero->startRoutine(BounceGuard(engine::Handle<engine::Object>(&element), heroHandle));
 }
 
 // A bounce whose element is destroyed never completes: the hero must not stay animated.

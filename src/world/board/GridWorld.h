@@ -87,7 +87,7 @@ class GridWorld : public engine::Component {
   void PlaceToken(world::Square* square, const std::string& token);
   void RemoveBlockableElements();
   void StartBounce(engine::Object& element);
-  engine::Routine BounceGuard(engine::Handle<engine::Object> element, engine::Handle<InGameEntity> hero);
+  static engine::Routine BounceGuard(engine::Handle<engine::Object> element, engine::Handle<InGameEntity> hero);
   std::shared_ptr<const engine::Template> SquareTemplate();
   std::shared_ptr<const engine::Template> ArrowTemplate();
 

@@ -103,4 +103,38 @@ TEST_F(AnimatorTest, BadClipsAndParameterTypesAreLoggedWithTheirPlaceAndTheTempl
   EXPECT_TRUE(log.contains(LogLevel::Error, "bad.json#/components/0/clips"));
 }
 
+// Hears the events of the keys its animator passes.
+class Listener : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  std::vector<std::string> heard;
+  void onAnimationEvent(const std::string& event) override { heard.push_back(event); }
+};
+
+// Each key's event is told once as the clip reaches it: a key at 0 when the clip starts, the
+// last one as it ends, and a looping clip's first key again at every turn.
+TEST_F(AnimatorTest, KeysTellTheirEventsOnceAsTheClipPassesThem) {
+  const char* clips = R"({ "name": "drum", "components": [ { "type": "Animator",
+    "parameters": { "Beat": "trigger", "Roll": "bool" },
+    "clips": {
+      "Beat": { "keys": [ { "time": 0, "event": "Lift" }, { "time": 0.1, "event": "Hit" }, { "time": 0.2, "event": "Rest" } ] },
+      "Roll=true": { "loop": true, "keys": [ { "time": 0, "event": "Tap" }, { "time": 0.25 } ] } } } ] })";
+  Object* drum = engine::Template::parse(clips, "drum.json")->instantiate();
+  auto* listener = drum->addComponent<Listener>();
+  auto* drumAnimator = drum->getComponent<Animator>();
+  drumAnimator->setTrigger("Beat");
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Lift"}));
+  driver.step(5);
+  EXPECT_EQ(listener->heard.size(), 1u) << "0.083 s: the second key is not reached yet";
+  driver.step(2);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Lift", "Hit"}));
+  driver.step(10);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Lift", "Hit", "Rest"}));
+  EXPECT_FALSE(drumAnimator->isPlaying());
+
+  listener->heard.clear();
+  drumAnimator->setBool("Roll", true);
+  driver.step(31);  // 0.52 s: two turns of 0.25 s
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"Tap", "Tap", "Tap"}));
+}
+
 }  // namespace

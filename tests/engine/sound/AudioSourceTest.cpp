@@ -57,6 +57,20 @@ TEST_F(AudioSourceTest, ADisabledSourceTakesAClipButPlaysNothingAndDisablingStop
   EXPECT_EQ(backend.lines(), (std::vector<std::string>{"Play(music, Song, 1.00)", "Stop(music)"}));
 }
 
+// A board object's own sound: it starts whenever the source is enabled and stops when it is not.
+TEST_F(AudioSourceTest, AClipToPlayOnEnableStartsAtEveryEnable) {
+  auto* fire = engine::Object::create("fire");
+  fire->setActive(false);
+  auto* crackle = fire->addComponent<AudioSource>();
+  crackle->loop = true;
+  crackle->playOnEnable = {"Crackle", clipOf("Crackle")};
+  fire->setActive(true);
+  crackle->setEnabled(false);
+  crackle->setEnabled(true);
+  EXPECT_EQ(backend.lines(), (std::vector<std::string>{"Play(fire, Crackle, 1.00, loop)", "Stop(fire)",
+                                                       "Play(fire, Crackle, 1.00, loop)"}));
+}
+
 TEST_F(AudioSourceTest, AClipPlayedOnceEndsAfterItsLengthAtItsPitch) {
   source->clip = clipOf("Short", 0.5);
   source->setPitch(2);

@@ -303,6 +303,13 @@ TEST_F(GridWorldTest, ABouncingElementHoldsTheHeroUntilItLands) {
   grid->Square(3, 2)->Clear();
   EXPECT_TRUE(driver.runUntil([&] { return !h->IsAnimated(); }, 0.2)) << "a bounce cut short does not hold the hero";
   (void)second;
+
+  // The board of a stage left behind goes with its bouncing elements.
+  auto* other = board();
+  other->PlaceElement(other->Square(1, 1), "base_BossChest");
+  EXPECT_TRUE(h->IsAnimated());
+  other->object()->destroy();
+  EXPECT_TRUE(driver.runUntil([&] { return !h->IsAnimated(); }, 0.2)) << "a bounce gone with its board does not hold the hero";
 }
 
 TEST_F(GridWorldTest, HelperCornersAndEdges) {
