@@ -5,6 +5,7 @@
 #include "engine/objects/Object.h"
 #include "engine/base/TextCase.h"
 #include "loot/Collectible.h"
+#include "loot/DropSounds.h"
 #include "loot/Loot.h"
 #include "loot/LootScreens.h"
 #include "loot/Rune.h"
@@ -102,6 +103,11 @@ void LootCollector::PlayPickUpSound(const Loot& loot) const {
   auto& context = world::GameContext::instance();
   world::InGameEntity* hero = context.Hero();
   if (!square || !hero || !hero->CurrentSquare() || square->Grid() != hero->CurrentSquare()->Grid()) return;
+  const auto* special = loot.object()->getComponent<PickupSpecialSound>();
+  if (special && special->PickupSound()) {
+    context.PlayRandomizedSingle(special->PickupSound());
+    return;
+  }
   context.PlayGameSound("PickupLoot");
 }
 

@@ -1,5 +1,6 @@
 #include "loot/Amulet.h"
 #include "loot/Collectible.h"
+#include "loot/DropSounds.h"
 #include "loot/Item.h"
 #include "loot/LootCollector.h"
 #include "loot/LootScreens.h"
@@ -80,6 +81,20 @@ TEST_F(LootCollectorTest, TheHeroHearsWhatHeTakesAndSeesItsBanner) {
   EXPECT_EQ(Events("hero:AddCollectiblePicked").size(), 1u);
   EXPECT_EQ(banners.size(), 1u);
   EXPECT_EQ(game.sounds, (Journal{"PickupLoot", "PickupLoot"}));
+}
+
+TEST_F(LootCollectorTest, ALootWithItsOwnPickUpSoundIsHeardByIt) {
+  world::InGameEntity* hero = CharacterAt("hero", 1, 1);
+  game.hero = hero;
+  Collector(hero);
+  Give<loot::RingCarrier>(hero);
+  loot::Ring* plain = Lying<loot::Ring>("base_GoldRing", 1, 1);
+  loot::Ring* jingling = Lying<loot::Ring>("base_SilverRing", 2, 1);
+  auto* special = jingling->object()->addComponent<loot::PickupSpecialSound>();
+  special->pickupSound = {"Jingle", std::make_shared<engine::AudioClip>()};
+  hero->FireEvent("PickUpLoot", world::EventArgs(jingling->object()));
+  hero->FireEvent("PickUpLoot", world::EventArgs(plain->object()));
+  EXPECT_EQ(game.sounds, (Journal{"Jingle", "PickupLoot"}));
 }
 
 TEST_F(LootCollectorTest, ARuneNobodyKeepsHasNoOwner) {

@@ -68,6 +68,7 @@ struct FakeGame : world::GameContext {
   world::InGameEntity* Hero() override { return hero; }
   int NumBoss() override { return numBoss; }
   void PlayGameSound(const std::string& id) override { sounds.push_back(id); }
+  void PlayRandomizedSingle(const engine::ClipRef& clip) override { sounds.push_back(clip.id); }
   void Discover(const std::string& id) override { discovered.push_back(id); }
 };
 
