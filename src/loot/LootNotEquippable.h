@@ -15,7 +15,8 @@ class LootNotEquippable : public world::GameComponent {
   bool OnEvent(const std::string& eventId, world::EventArgs* args) override;
   std::string EffectDescription() override;
 
-  static void describeFields(engine::Fields<LootNotEquippable>& f) { f.add("type", &LootNotEquippable::type); }
+  // "type" names the component's class in a template, so the carrier type is written "carrierType".
+  static void describeFields(engine::Fields<LootNotEquippable>& f) { f.add("carrierType", &LootNotEquippable::type); }
 };
 
 }  // namespace loot

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/objects/Template.h"
 #include "loot/Amulet.h"
 #include "loot/Collectible.h"
 #include "loot/DeactivateHeart.h"
@@ -227,6 +228,17 @@ TEST_F(LootKindsTest, ABlockerTakesTheLimitToNothingAndThrowsTheRingsOnceWorn) {
   EXPECT_EQ(around[0]->Loot(), second->Entity());
   EXPECT_EQ(around[1]->Loot(), first->Entity());
   EXPECT_EQ(first->Owner(), nullptr);
+}
+
+TEST_F(LootKindsTest, ATemplateNamesTheBlockedCarrierTypeAsCarrierType) {
+  auto made = engine::Template::parse(R"({"name": "base_Gauntlets", "components": [
+      {"type": "InGameEntity", "id": "base_Gauntlets"}, {"type": "Amulet"},
+      {"type": "LootNotEquippable", "carrierType": "Ring"}]})",
+                                      "base_Gauntlets.json");
+  ASSERT_TRUE(made);
+  auto* block = made->instantiate()->getComponent<loot::LootNotEquippable>();
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->Type(), "Ring");
 }
 
 TEST_F(LootKindsTest, HeartsDoNotHealWhileADeactivatorIsCarried) {
