@@ -17,6 +17,7 @@
 #include "loot/carriers/DefaultLootCarrier.h"
 #include "loot/carriers/ItemCarrier.h"
 #include "support/PackGame.h"
+#include "support/PackLoot.h"
 #include "support/PackHudScene.h"
 #include "support/TempDataFolder.h"
 #include "turn/GameController.h"
@@ -53,14 +54,7 @@ class ElementToolsPackTest : public testsupport::PackHudScene {
   }
   template <class Carrier>
   loot::Loot* Give(const std::string& path) {
-    auto* carrier = hero->object()->getComponent<Carrier>();
-    EXPECT_NE(carrier, nullptr);
-    carrier->lootsNumberMax = 3;
-    auto made = engine::Resources::loadTemplate(path);
-    EXPECT_TRUE(made) << path;
-    loot::Loot* loot = loot::LootOf(made->instantiate());
-    carrier->PickUpLoot(loot);
-    return loot;
+    return testsupport::GivePackLoot<Carrier>(hero, path);
   }
   std::string IdNext() const { return next->Element() ? next->Element()->Id() : std::string("-"); }
   void Settle() { driver.runFor(1.0); }

@@ -16,6 +16,7 @@
 #include "loot/carriers/SpellCarrier.h"
 #include "loot/spells/SpellCaster.h"
 #include "support/PackGame.h"
+#include "support/PackLoot.h"
 #include "services/save/BoxesSaveHelper.h"
 #include "support/PackHudScene.h"
 #include "turn/GameController.h"
@@ -53,18 +54,9 @@ class PackLootTest : public testsupport::PackHudScene {
   world::InGameEntity* Goblin(world::Square* square) {
     return turn::CharactersManager::instance->Spawn(square, "forest_Goblin");
   }
-  // Taken on top of what the hero carries.
   template <class Carrier>
   loot::Loot* Give(const std::string& path) {
-    auto* carrier = hero->object()->getComponent<Carrier>();
-    EXPECT_NE(carrier, nullptr) << path;
-    if (!carrier) return nullptr;
-    carrier->lootsNumberMax = 3;
-    auto made = engine::Resources::loadTemplate(path);
-    EXPECT_TRUE(made) << path;
-    loot::Loot* loot = loot::LootOf(made->instantiate());
-    carrier->PickUpLoot(loot);
-    return loot;
+    return testsupport::GivePackLoot<Carrier>(hero, path);
   }
   static int Health(world::InGameEntity* character) {
     return character ? character->object()->getComponent<world::IsAlive>()->Health() : 0;
