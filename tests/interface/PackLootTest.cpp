@@ -77,6 +77,7 @@ TEST_F(PackLootTest, EachLootSaysWhatItDoes) {
       {"Village/Loots/village_SapphireRing", "ring", "Raises your maximum mana by 2."},
       {"Village/Loots/village_HolySymbol", "amulet", "At the start of each stage, restores 2 health."},
       {"Village/Loots/village_ManaPotion", "item", "Restores 50% of your maximum mana."},
+      {"Village/Loots/village_ManaElixir", "item", "Raises your maximum mana by 2."},
       {"Village/Loots/village_MysteryStew", "item", "A random effect."},
       {"Village/Loots/village_HealingPrayer", "spell", "Restores 25% of your maximum health."},
       {"Village/Loots/village_SilverSword", "weapon", "Deals 2 more damage to bosses."},
