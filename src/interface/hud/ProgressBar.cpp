@@ -9,6 +9,11 @@ void ProgressBar::SetValue(float value) {
   Advance();
 }
 
+bool ProgressBar::isAtRest() const {
+  const engine::Object* filled = progressBarValue.get();
+  return !filled || targetValue <= filled->localScale.x;
+}
+
 void ProgressBar::Advance() {
   engine::Object* filled = progressBarValue.get();
   if (!filled || targetValue <= filled->localScale.x) return;

@@ -14,6 +14,9 @@ class ProgressBar : public engine::Component {
   float targetValue = 0;
 
   void SetValue(float value);
+  float TargetValue() const { return targetValue; }
+
+  bool isAtRest() const override;
 
   static void describeFields(engine::Fields<ProgressBar>& f) {
     f.add("progressBarValue", &ProgressBar::progressBarValue).add("targetValue", &ProgressBar::targetValue);

@@ -1,9 +1,12 @@
 #include "interface/loading/LoadingGamePanel.h"
 
+#include "interface/hud/ProgressBar.h"
+
 #include "engine/drawing/Animator.h"
 #include "engine/objects/Runtime.h"
 #include "engine/ui/Image.h"
 #include "interface/ScreenSound.h"
+#include "interface/hud/ProgressBar.h"
 #include "interface/loading/SceneLoaderHelper.h"
 
 namespace interface {
@@ -43,13 +46,17 @@ void LoadingGamePanel::LoadGame() { SceneLoaderHelper::Load(*this, loadSceneId);
 
 float LoadingGamePanel::Progress() const {
   engine::Object* bar = progressBar.get();
-  auto* image = bar ? bar->getComponent<engine::ui::Image>() : nullptr;
+  if (!bar) return 0;
+  if (auto* growing = bar->getComponent<ProgressBar>()) return growing->TargetValue();
+  auto* image = bar->getComponent<engine::ui::Image>();
   return image ? image->fillAmount : 0;
 }
 
 void LoadingGamePanel::OnLoadProgress(float percent) {
-  if (engine::Object* bar = progressBar.get())
-    if (auto* image = bar->getComponent<engine::ui::Image>()) image->fillAmount = percent / 100;
+  if (engine::Object* bar = progressBar.get()) {
+    if (auto* growing = bar->getComponent<ProgressBar>()) growing->SetValue(percent / 100);
+    else if (auto* image = bar->getComponent<engine::ui::Image>()) image->fillAmount = percent / 100;
+  }
   // Only the first report past the mark closes the window; later ones just feed the bar.
   if (percent > kCloseAbovePercent && !closing_) Close();
 }

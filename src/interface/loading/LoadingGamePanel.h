@@ -11,7 +11,7 @@ namespace interface {
 
 // The panel shown while the home screen opens another scene: it pops in, loads the scene
 // with the switch held back, feeds its bar, and lets the scene in once its window closed.
-// `progressBar` is an object whose Image is filled from the left.
+// `progressBar` is an object with a ProgressBar, or else an Image filled from the left.
 class LoadingGamePanel : public engine::Component {
  public:
   static constexpr float kPopInDelay = 0.1f;

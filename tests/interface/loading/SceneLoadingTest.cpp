@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "interface/GameComponents.h"
+#include "interface/hud/ProgressBar.h"
 #include "interface/loading/DontDestroyBeforeGame.h"
 #include "interface/loading/LoadingGamePanel.h"
 #include "interface/loading/LoadingScreenTip.h"
@@ -109,6 +110,26 @@ TEST_F(SceneLoadingTest, ABarFedAtExactlyTheMarkStaysOpenAndOnlyTheFirstReportAb
   EXPECT_FLOAT_EQ(panel->Progress(), 0.98f);
   EXPECT_EQ(runtime.tweens().count(), 1u) << "a later report restarted the close";
   EXPECT_TRUE(runtime.tweens().isTweening(*window));
+}
+
+// A bar with a ProgressBar grows towards each report a step per frame and never shrinks.
+TEST_F(SceneLoadingTest, AGrowingBarIsFedTheReportsAndClimbsToThem) {
+  LoadingGamePanel* panel = makePanel("Boxes");
+  engine::Object* bar = panel->progressBar.get();
+  engine::Object* fill = engine::Object::create("Fill", bar);
+  fill->localScale = {0, 1, 1};
+  bar->addComponent<interface::ProgressBar>()->progressBarValue.object = fill;
+  panel->object()->setActive(true);
+  runtime.step(kFrame);
+  SceneLoaderHelper::OnLoadProgress.raise(20);
+  EXPECT_FLOAT_EQ(panel->Progress(), 0.2f);
+  for (int frame = 0; frame < 10; ++frame) runtime.step(kFrame);
+  EXPECT_NEAR(fill->localScale.x, 0.2f, interface::ProgressBar::kStep);
+  EXPECT_GE(fill->localScale.x, 0.2f - 1e-4f);
+  const float reached = fill->localScale.x;
+  SceneLoaderHelper::OnLoadProgress.raise(10);
+  runtime.step(kFrame);
+  EXPECT_FLOAT_EQ(fill->localScale.x, reached) << "the bar shrank";
 }
 
 TEST_F(SceneLoadingTest, ActivatingBeforeAnyLoadDoesNothing) {
