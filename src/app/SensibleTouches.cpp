@@ -146,6 +146,13 @@ std::string SensibleTouches::touch(world::InGameEntity& hero) {
   if (potion_.touch(hero)) return "";
   if (aim_.touch(hero)) return "";
   world::Square* square = choose(hero);
+  // With three ways already refused, the last one is tried only after a pass: he may be boxed
+  // in until something beside him moves.
+  const bool threeWaysRefused = unanswered_.size() >= 3 && !unanswered_.contains(kPass);
+  if (!square && threeWaysRefused && tapPassButton()) {
+    lastWay_ = kPass;
+    return "";
+  }
   if (!square) square = untriedElementBeside(hero);
   if (square) {
     const engine::Vec3 target = square->object()->worldPosition();
