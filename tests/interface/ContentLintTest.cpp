@@ -562,27 +562,12 @@ TEST_F(ContentLint, SpawnersSitWhereTheyWorkAndNameCharactersOfThePack) {
 const std::map<std::string, std::string> kNotForTemplates = {
     {"Entity", "the event hub every board object has; templates carry it as an InGameEntity"},
     {"GoToGoal", "its target is a square of the running board; the rules that send a character somewhere add it"},
+    {"Hero", "the run start makes the chosen character the hero by adding it"},
+    {"BurnState", "a state the effects that set fire add at run time"},
+    {"PoisonState", "a state the effects that poison add at run time"},
+    {"RageState", "a state the rage effect adds at run time, once per rage"},
+    {"ScrollRect", "the drag view of the home screen's pager, which the game does without"},
 };
-
-// Classes whose templates other branches are adding now; the list empties when they land.
-const std::set<std::string> kPlacedByOthersSoon = {
-    // loot of every kind
-    "IncreaseHealthMax", "IncreaseManaMaxValue", "RestoreHealthPoints", "RestoreMana", "RestoreManaPoints",
-    "PoisonousFood", "ThrowableWeapon", "ReflectProjectile", "MultipleRandomDamage", "LoseActionPoints",
-    "RemoveActionPoints", "LootNotEquippable", "SpecialDescription", "PickupSpecialSound",
-    "RandomMultiLootDropper", "SpecialLootSpawner", "SpecificLootCreator", "Disarm", "LoseAllCoins",
-    "GetLoot", "CreateLoot", "ChangeCharacterWeapon", "TriggerOneEventPerCoin", "PoisonState", "BurnState",
-    "RageState", "RandomEffect", "TriggerEventLimitedEachTurn", "StopTriggerEffectWhenOnlyCharacter",
-    "InteractOnlyIfEnemyAdjacent", "AddDiscoveryPoints", "IncrementHeroAchievement", "UnlockHeroAchievement",
-    "LineSelector", "RandomCharacterSquareSelector",
-    // the hero collection
-    "Hero", "HeroPortrait", "HeroScore", "HeroSpecialSkills", "ProgressBar",
-    // the box collection
-    "ScrollRect"};
-
-// Classes whose place is in a file another branch edits now: the home scene's "Ads" object
-// lives on through the collections and ends when a run starts.
-const std::set<std::string> kNotPlacedYet = {"DontDestroyBeforeGame"};
 
 // Every "type" a record names, at any depth: components, and records inside their fields
 // (a level's special scripts).
@@ -608,13 +593,11 @@ TEST_F(ContentLint, EveryComponentClassIsUsedByATemplate) {
   const std::set<std::string> used = classesInUse(pack);
   std::string unused;
   for (const auto& name : engine::ComponentRegistry::instance().names()) {
-    if (used.count(name) || kNotForTemplates.count(name) || kPlacedByOthersSoon.count(name) || kNotPlacedYet.count(name))
+    if (used.count(name) || kNotForTemplates.count(name))
       continue;
     unused += " " + name;
   }
   EXPECT_TRUE(unused.empty()) << "registered classes no template uses:" << unused;
-  for (const auto& name : kNotPlacedYet)
-    EXPECT_FALSE(used.count(name)) << name << " has its template now: take it off kNotPlacedYet";
   for (const auto& [name, reason] : kNotForTemplates)
     EXPECT_TRUE(engine::ComponentRegistry::instance().contains(name) && !used.count(name)) << name << ": " << reason;
 }
